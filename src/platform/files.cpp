@@ -1,0 +1,219 @@
+// File access through a small handle table; the one place where game paths meet host paths.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+int OpenDescriptors[MaxOpenFiles];   // index + 1 is the handle; 0 marks a free slot (fd + 1 stored)
+
+FileHandle ClaimHandle(int descriptor) {
+    for (int index = 0; index < MaxOpenFiles; ++index) {
+        if (OpenDescriptors[index] == 0) {
+            OpenDescriptors[index] = descriptor + 1;
+            return index + 1;
+        }
+    }
+    close(descriptor);
+    return NoFileHandle;
+}
+
+int DescriptorOf(FileHandle handle) {
+    if (handle < 1 || handle > MaxOpenFiles) {
+        return -1;
+    }
+    return OpenDescriptors[handle - 1] - 1;
+}
+
+// Finds `name` in `folder` ignoring case; copies the real spelling into `found`.
+bool FindCaseInsensitive(const char* folder, const char* name, char* found, std::size_t capacity) {
+    DIR* dir = opendir(*folder ? folder : ".");
+    if (!dir) {
+        return false;
+    }
+    bool matched = false;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name) == 0 && std::strlen(entry->d_name) < capacity) {
+            std::strcpy(found, entry->d_name);
+            matched = true;
+            break;
+        }
+    }
+    closedir(dir);
+    return matched;
+}
+
+}  // namespace
+
+bool ResolveGamePath(const char* gamePath, char* hostPath, std::size_t capacity) {
+    std::size_t length = std::strlen(gamePath);
+    if (capacity == 0 || length >= capacity) {
+        return false;
+    }
+    for (std::size_t i = 0; i <= length; ++i) {
+        hostPath[i] = gamePath[i] == '\\' ? '/' : gamePath[i];
+    }
+    // Walk the components; each one that does not exist as written is looked up ignoring case.
+    std::size_t start = hostPath[0] == '/' ? 1 : 0;
+    while (start < length) {
+        std::size_t end = start;
+        while (end < length && hostPath[end] != '/') {
+            ++end;
+        }
+        char saved = hostPath[end];
+        hostPath[end] = '\0';
+        struct stat info;
+        if (end > start && lstat(hostPath, &info) != 0) {
+            char folder[PATH_MAX];
+            std::size_t folderLength = start > 0 ? start - 1 : 0;
+            if (folderLength >= sizeof folder) {
+                hostPath[end] = saved;
+                return true;
+            }
+            std::memcpy(folder, hostPath, folderLength);
+            folder[folderLength] = '\0';
+            if (start == 1) {
+                std::strcpy(folder, "/");
+            }
+            char found[NAME_MAX + 1];
+            if (FindCaseInsensitive(folder, hostPath + start, found, sizeof found) &&
+                std::strlen(found) == end - start) {
+                std::memcpy(hostPath + start, found, end - start);
+            } else {
+                hostPath[end] = saved;
+                return true;   // the rest does not exist; leave it as written (a file to create)
+            }
+        }
+        hostPath[end] = saved;
+        start = end + 1;
+    }
+    return true;
+}
+
+FileHandle OpenFileForRead(const char* path) {
+    char hostPath[PATH_MAX];
+    if (!ResolveGamePath(path, hostPath, sizeof hostPath)) {
+        return NoFileHandle;
+    }
+    int descriptor = open(hostPath, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return NoFileHandle;
+    }
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return NoFileHandle;
+    }
+    return ClaimHandle(descriptor);
+}
+
+FileHandle CreateFileForWrite(const char* path) {
+    char hostPath[PATH_MAX];
+    if (!ResolveGamePath(path, hostPath, sizeof hostPath)) {
+        return NoFileHandle;
+    }
+    int descriptor = open(hostPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return NoFileHandle;
+    }
+    return ClaimHandle(descriptor);
+}
+
+std::int32_t CloseFileHandle(FileHandle handle) {
+    int descriptor = DescriptorOf(handle);
+    if (descriptor < 0) {
+        return 1;
+    }
+    OpenDescriptors[handle - 1] = 0;
+    return close(descriptor) == 0 ? 1 : 0;
+}
+
+std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count, std::size_t capacity) {
+    int descriptor = DescriptorOf(handle);
+    if (descriptor < 0 || (count < 0 && count != ReadToEnd)) {
+        return -1;
+    }
+    std::size_t wanted = count == ReadToEnd ? capacity : static_cast<std::size_t>(count);
+    if (wanted > capacity) {
+        wanted = capacity;
+    }
+    if (wanted > INT32_MAX) {
+        wanted = INT32_MAX;
+    }
+    std::size_t done = 0;
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    while (done < wanted) {
+        ssize_t got = read(descriptor, bytes + done, wanted - done);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return done > 0 ? static_cast<std::int32_t>(done) : -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int32_t>(done);
+}
+
+std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count) {
+    int descriptor = DescriptorOf(handle);
+    if (descriptor < 0 || count < 0) {
+        return -1;
+    }
+    std::size_t done = 0;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    while (done < static_cast<std::size_t>(count)) {
+        ssize_t put = write(descriptor, bytes + done, static_cast<std::size_t>(count) - done);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return done > 0 ? static_cast<std::int32_t>(done) : -1;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return static_cast<std::int32_t>(done);
+}
+
+std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset) {
+    int descriptor = DescriptorOf(handle);
+    if (descriptor < 0 || offset < 0) {
+        return -1;
+    }
+    off_t position = lseek(descriptor, offset, SEEK_SET);
+    return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
+}
+
+std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset) {
+    int descriptor = DescriptorOf(handle);
+    if (descriptor < 0) {
+        return -1;
+    }
+    off_t position = lseek(descriptor, offset, SEEK_END);
+    return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
+}
+
+std::int32_t DeleteFileByName(const char* path) {
+    char hostPath[PATH_MAX];
+    if (!ResolveGamePath(path, hostPath, sizeof hostPath)) {
+        return -1;
+    }
+    return unlink(hostPath) == 0 ? 0 : -1;
+}
+
+void CloseAllFiles() {
+    for (int handle = 1; handle <= MaxOpenFiles; ++handle) {
+        CloseFileHandle(handle);
+    }
+}

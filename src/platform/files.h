@@ -1,0 +1,37 @@
+// File access for the game: paths in the game's backslash form, resolved case-insensitively.
+// Every routine reports failure by its result and changes nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+using FileHandle = std::int32_t;
+inline constexpr FileHandle NoFileHandle = -1;
+inline constexpr std::int32_t MaxOpenFiles = 64;
+inline constexpr std::int32_t ReadToEnd = -1;   // count for ReadFileBytes: up to the end of the file
+
+// Maps a game path ("Data\ZPG1.DAT") onto the host's file system: '\' becomes '/', and each
+// component that does not exist as written is matched case-insensitively. Writes at most
+// `capacity` bytes including the terminating zero; false when it does not fit.
+bool ResolveGamePath(const char* gamePath, char* hostPath, std::size_t capacity);
+
+// An existing file, read access, random access. -1 when it cannot be opened.
+FileHandle OpenFileForRead(const char* path);
+// Always created anew (truncated), write access. -1 on failure.
+FileHandle CreateFileForWrite(const char* path);
+// Non-zero on success; 1 for the null handle 0 (never handed out) and for -1.
+std::int32_t CloseFileHandle(FileHandle handle);
+// Reads `count` bytes (ReadToEnd: up to the end of the file), never more than `capacity`.
+// Returns the bytes read or -1.
+std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count, std::size_t capacity);
+// Returns the bytes written or -1.
+std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count);
+// The new position from the start, or -1.
+std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset);
+// The new position from the start; offset 0 gives the file's size. -1 on failure.
+std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset);
+// 0 when deleted, -1 otherwise.
+std::int32_t DeleteFileByName(const char* path);
+
+// Closes every open file (shut-down and tests).
+void CloseAllFiles();
