@@ -223,10 +223,55 @@ void BeginChunkRead() {
     ChunkReadError = 0;
 }
 
+namespace {
+
+// Whole packets straight out of the buffer while both sides have room for a 16-byte over-copy:
+// short packets then cost no calls and no length-dependent loops. Leaves the rest to the
+// careful path below.
+std::size_t DecodeWholePacketsFast(std::uint8_t* out, std::size_t length) {
+    std::size_t produced = 0;
+    const std::uint8_t* buffer = ChunkIoBuffer;
+    std::int32_t position = ChunkIoPosition;
+    const std::int32_t count = ChunkIoCount;
+    while (count - position >= 2 + 128 && length - produced >= 129 + 16) {
+        std::uint8_t control = buffer[position];
+        std::uint8_t* to = out + produced;
+        if (control < 128) {
+            std::size_t size = control + 1u;
+            const std::uint8_t* from = buffer + position + 1;
+            std::memcpy(to, from, 16);
+            if (size > 16) {
+                std::memcpy(to + 16, from + 16, size - 16);
+            }
+            position += static_cast<std::int32_t>(size) + 1;
+            produced += size;
+        } else {
+            std::size_t size = 257u - control;
+            std::uint8_t value = buffer[position + 1];
+            std::memset(to, value, 16);
+            if (size > 16) {
+                std::memset(to + 16, value, size - 16);
+            }
+            position += 2;
+            produced += size;
+        }
+    }
+    ChunkIoPosition = position;
+    return produced;
+}
+
+}  // namespace
+
 bool ReadChunkBytes(void* destination, std::size_t length) {
     auto* out = static_cast<std::uint8_t*>(destination);
     while (length > 0) {
         if (PacketRemaining == 0) {
+            std::size_t fast = DecodeWholePacketsFast(out, length);
+            out += fast;
+            length -= fast;
+            if (length == 0) {
+                break;
+            }
             std::uint8_t control;
             if (!ReadRawByte(control)) {
                 ChunkReadError = 1;

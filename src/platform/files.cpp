@@ -7,23 +7,64 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 namespace {
 
-int OpenDescriptors[MaxOpenFiles];   // index + 1 is the handle; 0 marks a free slot (fd + 1 stored)
+// Small reads (the chunk coder's 1 KB) are served from a read-ahead buffer, so that they do not
+// cost a system call each.
+constexpr std::size_t ReadAheadSize = 64 * 1024;
 
-FileHandle ClaimHandle(int descriptor) {
+struct OpenFile {
+    std::unique_ptr<std::uint8_t[]> readAhead;   // read handles only
+    std::size_t aheadPosition = 0;
+    std::size_t aheadCount = 0;
+};
+
+int OpenDescriptors[MaxOpenFiles];   // index + 1 is the handle; 0 marks a free slot (fd + 1 stored)
+OpenFile OpenFiles[MaxOpenFiles];
+
+FileHandle ClaimHandle(int descriptor, bool forReading) {
     for (int index = 0; index < MaxOpenFiles; ++index) {
         if (OpenDescriptors[index] == 0) {
             OpenDescriptors[index] = descriptor + 1;
+            OpenFiles[index] = OpenFile{};
+            if (forReading) {
+                OpenFiles[index].readAhead = std::make_unique<std::uint8_t[]>(ReadAheadSize);
+            }
             return index + 1;
         }
     }
     close(descriptor);
     return NoFileHandle;
+}
+
+// Reads straight from the descriptor until `wanted` bytes or the end; -1 on an error before any byte.
+std::int64_t ReadDirect(int descriptor, std::uint8_t* bytes, std::size_t wanted) {
+    std::size_t done = 0;
+    while (done < wanted) {
+        ssize_t got = read(descriptor, bytes + done, wanted - done);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return done > 0 ? static_cast<std::int64_t>(done) : -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+void DropReadAhead(OpenFile& file) {
+    file.aheadPosition = 0;
+    file.aheadCount = 0;
 }
 
 int DescriptorOf(FileHandle handle) {
@@ -112,7 +153,7 @@ FileHandle OpenFileForRead(const char* path) {
         close(descriptor);
         return NoFileHandle;
     }
-    return ClaimHandle(descriptor);
+    return ClaimHandle(descriptor, true);
 }
 
 FileHandle CreateFileForWrite(const char* path) {
@@ -124,7 +165,7 @@ FileHandle CreateFileForWrite(const char* path) {
     if (descriptor < 0) {
         return NoFileHandle;
     }
-    return ClaimHandle(descriptor);
+    return ClaimHandle(descriptor, false);
 }
 
 std::int32_t CloseFileHandle(FileHandle handle) {
@@ -133,6 +174,7 @@ std::int32_t CloseFileHandle(FileHandle handle) {
         return 1;
     }
     OpenDescriptors[handle - 1] = 0;
+    OpenFiles[handle - 1] = OpenFile{};
     return close(descriptor) == 0 ? 1 : 0;
 }
 
@@ -142,24 +184,30 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count, 
         return -1;
     }
     std::size_t wanted = count == ReadToEnd ? capacity : static_cast<std::size_t>(count);
-    if (wanted > capacity) {
-        wanted = capacity;
-    }
-    if (wanted > INT32_MAX) {
-        wanted = INT32_MAX;
-    }
-    std::size_t done = 0;
+    wanted = std::min<std::size_t>({wanted, capacity, INT32_MAX});
+    OpenFile& file = OpenFiles[handle - 1];
     auto* bytes = static_cast<std::uint8_t*>(buffer);
-    while (done < wanted) {
-        ssize_t got = read(descriptor, bytes + done, wanted - done);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
+    std::size_t done = 0;
+    if (file.readAhead) {
+        std::size_t buffered = std::min(wanted, file.aheadCount - file.aheadPosition);
+        std::memcpy(bytes, file.readAhead.get() + file.aheadPosition, buffered);
+        file.aheadPosition += buffered;
+        done = buffered;
+        if (done < wanted && wanted - done < ReadAheadSize) {
+            std::int64_t got = ReadDirect(descriptor, file.readAhead.get(), ReadAheadSize);
+            if (got < 0) {
+                return done > 0 ? static_cast<std::int32_t>(done) : -1;
             }
-            return done > 0 ? static_cast<std::int32_t>(done) : -1;
+            file.aheadCount = static_cast<std::size_t>(got);
+            file.aheadPosition = std::min(wanted - done, file.aheadCount);
+            std::memcpy(bytes + done, file.readAhead.get(), file.aheadPosition);
+            done += file.aheadPosition;
         }
-        if (got == 0) {
-            break;
+    }
+    if (done < wanted) {
+        std::int64_t got = ReadDirect(descriptor, bytes + done, wanted - done);
+        if (got < 0) {
+            return done > 0 ? static_cast<std::int32_t>(done) : -1;
         }
         done += static_cast<std::size_t>(got);
     }
@@ -191,6 +239,7 @@ std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset) {
     if (descriptor < 0 || offset < 0) {
         return -1;
     }
+    DropReadAhead(OpenFiles[handle - 1]);
     off_t position = lseek(descriptor, offset, SEEK_SET);
     return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
 }
@@ -200,6 +249,7 @@ std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset) {
     if (descriptor < 0) {
         return -1;
     }
+    DropReadAhead(OpenFiles[handle - 1]);
     off_t position = lseek(descriptor, offset, SEEK_END);
     return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
 }
