@@ -25,8 +25,20 @@ extern std::uint32_t ErrorTrapperActivity;
 // Set by RequestQuit; the main loop ends at its next message pump.
 extern std::uint32_t QuitRequested;
 
+struct LocalClockRecord {
+    std::uint16_t minute;
+    std::uint16_t hour;
+};
+extern LocalClockRecord LocalClock;
+
 // Asks the main loop to end after the current pass.
 void RequestQuit();
+
+// The millisecond clock that paces frames (never the simulation).
+std::uint32_t GetMilliseconds();
+
+// Stores the local wall-clock hour and minute in LocalClock.
+void ReadLocalClock();
 
 // Restores the shell's globals to their start state (start-up and tests).
 void ResetShellState();
