@@ -1,0 +1,4 @@
+// The settings in force.
+#include "core/config_block.h"
+
+ConfigBlock GameConfig;
