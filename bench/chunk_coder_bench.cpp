@@ -38,10 +38,11 @@ void FillRealisticBlock() {
         }
     }
     for (int sprite = 0; sprite < 3000; ++sprite) {
-        std::uint8_t* s = ParkState.spriteTable + 256 * sprite;
+        std::uint8_t s[96];
         for (int byte = 0; byte < 96; ++byte) {
             s[byte] = static_cast<std::uint8_t>(byte < 32 ? random() : (random() % 4 == 0 ? random() : 0));
         }
+        std::memcpy(&ParkState.spriteTable[sprite], s, sizeof s);
     }
 }
 

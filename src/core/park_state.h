@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "world/sprite_record.h"
+
 static_assert(std::endian::native == std::endian::little, "stored records are little-endian");
 
 inline constexpr std::size_t ParkStateBlockSize = 2'065'676;
@@ -46,9 +48,9 @@ struct ParkStateBlock {
     std::uint32_t randomState[2];  // s0 then s1
     std::uint8_t mapElements[393216];  // 49,152 map elements of 8 bytes
     std::uint32_t mapDefragCursor;  // tile index 0..16,383
-    std::uint8_t spriteTable[1280000];  // 5,000 sprite records of 256 bytes
-    std::uint16_t spriteListHeads[6];
-    std::uint16_t spriteListCounts[6];
+    SpriteRecord spriteTable[MaxSprites];
+    std::uint16_t spriteListHeads[SpriteListCount];  // by SpriteListSlot
+    std::uint16_t spriteListCounts[SpriteListCount];
     std::uint16_t parkNameId;  // text id of the park name
     std::uint8_t unnamed0[2];  // carried through saves unchanged
     std::uint32_t parkNameArgument;
