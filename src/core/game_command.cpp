@@ -51,17 +51,17 @@ Money Negate(Money amount) { return static_cast<Money>(0u - static_cast<std::uin
 
 GameCommandHookTable GameCommandHooks = NoHooks;
 
-void ResetGameCommandHooks() { GameCommandHooks = NoHooks; }
-
 void RegisterGameCommand(GameCommand command, GameCommandRoutine routine) {
     GameCommandTable[command].run = routine;
 }
 
-void ResetGameCommandTable() {
+void ResetGameCommands() {
     for (GameCommandRow& row : GameCommandTable) {
         row = GameCommandRow{};
     }
     RegisterGameCommand(GameCommandTogglePause, GameCmdTogglePause);
+    GameCommandHooks = NoHooks;
+    ResetGameCommandState();
 }
 
 int FindUnregisteredGameCommand() {

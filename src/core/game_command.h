@@ -122,8 +122,6 @@ extern GameCommandRow GameCommandTable[GameCommandCount];
 
 // Puts `routine` in the command's row.
 void RegisterGameCommand(GameCommand command, GameCommandRoutine routine);
-// Empties every row but the ones core fills itself.
-void ResetGameCommandTable();
 // The first command number without a routine (the two unused numbers aside), or -1 when every
 // command is registered: the start-up check.
 int FindUnregisteredGameCommand();
@@ -168,8 +166,6 @@ struct GameCommandHookTable {
     void (*processInput)();
 };
 extern GameCommandHookTable GameCommandHooks;
-// Puts every hook back to its no-op.
-void ResetGameCommandHooks();
 
 // Runs `command` (any number: outside numbers are checked here) with `flags` and `args`.
 // Returns the cost, or GameCommandFailure with CommandErrorReason left by the routine or a check.
@@ -192,3 +188,6 @@ void SetCommandPlayer(int enabled);
 
 // Depth, flags, position, category and error texts back to their start state.
 void ResetGameCommandState();
+// The whole dispatcher as at program start: the state, every row but core's own empty, every
+// hook a no-op.
+void ResetGameCommands();

@@ -56,9 +56,7 @@ class GameCommandTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetParkStateBlock();
-        ResetGameCommandTable();
-        ResetGameCommandHooks();
-        ResetGameCommandState();
+        ResetGameCommands();
         GamePausedFlags = 0;
         Recorded = RecordingCommand{};
         Bookings.clear();
@@ -79,8 +77,7 @@ protected:
         CommandErrorTitle = TitleCantBuild;
     }
     void TearDown() override {
-        ResetGameCommandTable();
-        ResetGameCommandHooks();
+        ResetGameCommands();
     }
 
     static Money Run(std::uint16_t flags, std::int32_t x = 16) {
