@@ -81,12 +81,20 @@ struct ParkStateBlock {
     std::uint8_t unnamed6[12];  // carried through saves unchanged
     std::uint8_t objectiveType;
     std::uint8_t unnamed7[9];  // carried through saves unchanged
-    std::uint8_t marketingCampaignWeeks[6];  // subjects at 0x19956E
-    std::uint8_t unnamed8[552];  // carried through saves unchanged
-    std::int32_t weeklyProfitFigure;  // running sum and sample count behind it
-    std::uint8_t unnamed9[520];  // carried through saves unchanged
+    std::uint8_t marketingCampaignWeeks[6];  // weeks left in bits 0-6, bit 7: started this week
+    std::uint8_t unnamed8[14];  // carried through saves unchanged
+    std::uint8_t marketingCampaignSubjects[6];  // the ride or shop item each campaign promotes
+    std::int32_t maxLoan;  // Money
+    std::int32_t periodIncomeTotal;  // Money booked since the last daily profit step
+    std::uint8_t unnamed8b[12];  // carried through saves unchanged
+    std::int32_t cashHistory[128];  // weekly cash less loan, newest first
+    std::int32_t weeklyProfitFigure;  // Money
+    std::int32_t weeklyProfitSum;  // daily figures since the last weekly history step
+    std::uint16_t weeklyProfitSamples;
+    std::uint8_t unnamed9[2];  // carried through saves unchanged
+    std::int32_t weeklyProfitHistory[128];  // weekly average profit, newest first
     std::int32_t parkValue;  // Money
-    std::uint8_t unnamed10[512];  // carried through saves unchanged
+    std::int32_t parkValueHistory[128];  // weekly park value, newest first
     std::int32_t objectiveOutcome;
     std::uint8_t unnamed11[8];  // carried through saves unchanged
     std::int32_t companyValue;  // Money
@@ -169,8 +177,16 @@ static_assert(offsetof(ParkStateBlock, researchList) == 0x199150 && sizeof(ParkS
 static_assert(offsetof(ParkStateBlock, parkSize) == 0x199542 && sizeof(ParkStateBlock::parkSize) == 2);
 static_assert(offsetof(ParkStateBlock, objectiveType) == 0x199550 && sizeof(ParkStateBlock::objectiveType) == 1);
 static_assert(offsetof(ParkStateBlock, marketingCampaignWeeks) == 0x19955A && sizeof(ParkStateBlock::marketingCampaignWeeks) == 6);
+static_assert(offsetof(ParkStateBlock, marketingCampaignSubjects) == 0x19956E && sizeof(ParkStateBlock::marketingCampaignSubjects) == 6);
+static_assert(offsetof(ParkStateBlock, maxLoan) == 0x199574 && sizeof(ParkStateBlock::maxLoan) == 4);
+static_assert(offsetof(ParkStateBlock, periodIncomeTotal) == 0x199578 && sizeof(ParkStateBlock::periodIncomeTotal) == 4);
+static_assert(offsetof(ParkStateBlock, cashHistory) == 0x199588 && sizeof(ParkStateBlock::cashHistory) == 512);
 static_assert(offsetof(ParkStateBlock, weeklyProfitFigure) == 0x199788 && sizeof(ParkStateBlock::weeklyProfitFigure) == 4);
+static_assert(offsetof(ParkStateBlock, weeklyProfitSum) == 0x19978C && sizeof(ParkStateBlock::weeklyProfitSum) == 4);
+static_assert(offsetof(ParkStateBlock, weeklyProfitSamples) == 0x199790 && sizeof(ParkStateBlock::weeklyProfitSamples) == 2);
+static_assert(offsetof(ParkStateBlock, weeklyProfitHistory) == 0x199794 && sizeof(ParkStateBlock::weeklyProfitHistory) == 512);
 static_assert(offsetof(ParkStateBlock, parkValue) == 0x199994 && sizeof(ParkStateBlock::parkValue) == 4);
+static_assert(offsetof(ParkStateBlock, parkValueHistory) == 0x199998 && sizeof(ParkStateBlock::parkValueHistory) == 512);
 static_assert(offsetof(ParkStateBlock, objectiveOutcome) == 0x199B98 && sizeof(ParkStateBlock::objectiveOutcome) == 4);
 static_assert(offsetof(ParkStateBlock, companyValue) == 0x199BA4 && sizeof(ParkStateBlock::companyValue) == 4);
 static_assert(offsetof(ParkStateBlock, complaintNewsCooldowns) == 0x199BA8 && sizeof(ParkStateBlock::complaintNewsCooldowns) == 7);
