@@ -1,6 +1,8 @@
 // Cash, loan, interest, the expenditure table and the profit figure.
 #include "park/finance.h"
 
+#include "core/date.h"
+
 #include <cassert>
 #include <cstring>
 
@@ -39,6 +41,10 @@ void InstallFinance() {
     RegisterGameCommand(GameCommandSetLoan, GameCmdSetLoan);
     RegisterGameCommand(GameCommandStartMarketingCampaign, GameCmdStartMarketingCampaign);
     GameCommandHooks.spendMoney = SpendMoney;
+    InstallDateHook(DateHookUpdateWeeklyProfitFigure, UpdateWeeklyProfitFigure);
+    InstallDateHook(DateHookBookLoanInterest, BookLoanInterest);
+    InstallDateHook(DateHookTickMarketingCampaigns, TickMarketingCampaigns);
+    InstallDateHook(DateHookRollFinanceMonth, RollFinanceMonth);
 }
 
 void SpendMoney(Money amount) {

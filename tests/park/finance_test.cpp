@@ -5,6 +5,7 @@
 
 #include "core/game_command.h"
 #include "park/finance.h"
+#include "core/date.h"
 
 namespace {
 
@@ -324,3 +325,13 @@ TEST_F(FinanceTest, CampaignCountsDownFromTheWeekAfterItStarted) {
 }
 
 }  // namespace
+
+TEST_F(FinanceTest, InstallFillsTheCalendarRowsFinanceOwns) {
+    ResetDateHooks();
+    InstallFinance();
+    for (DateHook hook : {DateHookUpdateWeeklyProfitFigure, DateHookBookLoanInterest, DateHookTickMarketingCampaigns,
+                          DateHookRollFinanceMonth}) {
+        EXPECT_FALSE(IsDateHookEmpty(hook)) << DateHookRows[hook].name;
+    }
+    ResetDateHooks();
+}
