@@ -182,14 +182,6 @@ void PutMonthName(TextOut& out, std::uint16_t month, int depth) {
     FormatInto(static_cast<TextId>(TextMonthMarch + month % 8), none, out, depth + 1);
 }
 
-// Bytes that follow a control byte inside a text and are copied with it.
-int ControlArgumentBytes(std::uint8_t byte) {
-    if (byte >= 1 && byte <= 4) return 1;
-    if (byte >= 17 && byte <= 22) return 2;
-    if (byte >= 23 && byte <= 31) return 4;
-    return 0;
-}
-
 // One format code; `text` and `position` let code 131 take its id from the text.
 void FormatCode(std::uint8_t code, std::span<const std::uint8_t> text, std::size_t& position, TextArgStream& args,
                 TextOut& out, int depth) {

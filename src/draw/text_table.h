@@ -6,6 +6,14 @@
 
 inline constexpr int TextCount = 3341;   // ids 0..3,340
 
+// The bytes that follow control byte `byte` (1..31) inside a text and are copied with it.
+constexpr int ControlArgumentBytes(std::uint8_t byte) {
+    if (byte >= 1 && byte <= 4) return 1;
+    if (byte >= 17 && byte <= 22) return 2;
+    if (byte >= 23 && byte <= 31) return 4;
+    return 0;
+}
+
 // Every text's bytes followed by its zero, one after another; text i starts at
 // TextTableOffsets[i] and its zero stands at TextTableOffsets[i + 1] - 1.
 extern const std::uint8_t TextTableBytes[];

@@ -1,30 +1,17 @@
-// The quoted-text notation of the text table for tests: {n} is byte n; a '{' that does not open
-// such a group is the byte itself.
+// The text table's notation in tests: quotations to bytes and bytes back to quotations.
 #pragma once
 
-#include <cctype>
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "draw/text_gen/text_notation.h"
+
 inline std::vector<std::uint8_t> TextNotationBytes(const std::string& source) {
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '{') {
-            std::size_t j = i + 1;
-            int value = 0;
-            while (j < source.size() && j - i <= 3 && std::isdigit(static_cast<unsigned char>(source[j]))) {
-                value = value * 10 + (source[j] - '0');
-                ++j;
-            }
-            if (j > i + 1 && j < source.size() && source[j] == '}') {
-                bytes.push_back(static_cast<std::uint8_t>(value));
-                i = j;
-                continue;
-            }
-        }
-        bytes.push_back(static_cast<std::uint8_t>(source[i]));
-    }
+    EXPECT_TRUE(TextNotationBytes(std::string_view(source), bytes)) << source;
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "draw/text_format.h"
@@ -729,8 +730,8 @@ constexpr const char* ThoughtPrefix = "{10}{180}";
 // unnamed music style.
 constexpr int EmptyTextIds[] = {0, 2 + 64, 2 + 68, 3261 + 8};
 
-std::string Stored(int id) {
-    const auto bytes = NumberedTextBytes(id);
+// One spelling per byte string, so that a quoted '{' and a stored {123} compare equal.
+std::string Canonical(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (const std::uint8_t byte : bytes) {
         text += byte >= 32 && byte < 127 && byte != '{' ? std::string(1, static_cast<char>(byte))
@@ -739,16 +740,9 @@ std::string Stored(int id) {
     return text;
 }
 
-// The quotation in the stored form: bytes 123..126 written as such, so '{' compares as {123}.
-std::string Canonical(const std::string& notation) {
-    const auto bytes = TextNotationBytes(notation);
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        text += byte >= 32 && byte < 127 && byte != '{' ? std::string(1, static_cast<char>(byte))
-                                                         : "{" + std::to_string(byte) + "}";
-    }
-    return text;
-}
+std::string Canonical(const std::string& notation) { return Canonical(TextNotationBytes(notation)); }
+
+std::string Stored(int id) { return Canonical(NumberedTextBytes(id)); }
 
 bool IsEmptyOnPurpose(int id) {
     for (const int empty : EmptyTextIds) {

@@ -9,48 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "draw/text_gen/text_notation.h"
+#include "draw/text_table.h"
+
 namespace {
 
-constexpr int TextCount = 3341;
-
-// Bytes that follow a control byte or format code inside the text itself.
-int FollowingBytes(std::uint8_t byte) {
-    if (byte >= 1 && byte <= 4) return 1;
-    if (byte >= 17 && byte <= 22) return 2;
-    if (byte >= 23 && byte <= 31) return 4;
-    if (byte == 131) return 2;
-    return 0;
-}
+// Bytes that follow a control byte or code 131 (the id of a nested text) inside the text itself.
+int FollowingBytes(std::uint8_t byte) { return byte == 131 ? 2 : ControlArgumentBytes(byte); }
 
 bool Fail(int lineNumber, const std::string& why) {
     std::cerr << "texts.tsv:" << lineNumber << ": " << why << "\n";
     return false;
 }
 
-// {n} is byte n; a brace, bar or tilde that does not open such a group is the byte itself.
 bool ParseText(const std::string& source, int lineNumber, std::vector<std::uint8_t>& bytes) {
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(source[i]);
-        if (c >= 128 || c < 32) {
-            return Fail(lineNumber, "raw byte outside 32..127; write it as {n}");
-        }
-        if (c == '{') {
-            std::size_t j = i + 1;
-            int value = 0;
-            while (j < source.size() && j - i <= 3 && std::isdigit(static_cast<unsigned char>(source[j]))) {
-                value = value * 10 + (source[j] - '0');
-                ++j;
-            }
-            if (j > i + 1 && j < source.size() && source[j] == '}') {
-                if (value > 255) {
-                    return Fail(lineNumber, "byte value above 255");
-                }
-                bytes.push_back(static_cast<std::uint8_t>(value));
-                i = j;
-                continue;
-            }
-        }
-        bytes.push_back(c);
+    if (!TextNotationBytes(source, bytes)) {
+        return Fail(lineNumber, "a raw byte outside 32..127 (write it as {n}) or a byte value above 255");
     }
     // Argument bytes of control bytes may be zero; any other zero would end the text early.
     for (std::size_t i = 0; i < bytes.size(); ++i) {
