@@ -146,7 +146,7 @@ inline auto& LocalPlayer = ParkState.localPlayer;
 // The player's command players below this are checked for cash.
 inline constexpr std::uint8_t CommandPlayerUnchecked = 16;
 
-inline constexpr TextId TextNotEnoughCashRequires = 2143;  // "Not enough cash - requires {128}"
+inline constexpr TextId TextNotEnoughCashRequires = 92;  // "Not enough cash - requires {128}"
 
 // What the dispatcher needs of the folders above it. Every entry is a no-op until its owner
 // installs it; never null.

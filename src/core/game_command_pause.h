@@ -8,7 +8,7 @@
 // Bit 0: paused by the player. No tick runs while any bit is set.
 extern std::uint8_t GamePausedFlags;
 
-inline constexpr TextId TextConstructionNotAllowedWhilePaused = 2144;  // "Construction not allowed while game is paused!"
+inline constexpr TextId TextConstructionNotAllowedWhilePaused = 91;  // "Construction not allowed while game is paused!"
 
 // Command 2: in its apply pass toggles the player's pause bit. Costs 0, never fails, runs while
 // paused.

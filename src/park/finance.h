@@ -91,9 +91,9 @@ inline constexpr std::uint8_t MarketingCampaignStartedThisWeek = 0x80;
 inline constexpr TextId TextExpenditureCategoryBase = 2129;        // + category: the row names
 inline constexpr TextId TextMarketingCampaignNameBase = 2667;      // + kind
 inline constexpr TextId TextMarketingCampaignFinishedBase = 2689;  // + kind: the news at the end
-inline constexpr TextId TextBankRefusesLoan = 2145;          // "The bank refuses to increase your loan!"
-inline constexpr TextId TextNotEnoughCashAvailable = 2146;   // "Not enough cash available!"
-inline constexpr TextId TextMarketingForbidden = 2149;       // "Marketing campaigns forbidden by local authority"
+inline constexpr TextId TextBankRefusesLoan = 430;           // "The bank refuses to increase your loan!"
+inline constexpr TextId TextNotEnoughCashAvailable = 431;    // "Not enough cash available!"
+inline constexpr TextId TextMarketingForbidden = 395;        // "Marketing campaigns forbidden by local authority"
 
 // What the money needs of other topics. Every entry is a no-op (or 0) until its owner installs
 // it; never null.
