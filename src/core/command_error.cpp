@@ -1,0 +1,5 @@
+// The error texts of the command being run.
+#include "core/command_error.h"
+
+TextId CommandErrorTitle = TextIdNone;
+TextId CommandErrorReason = TextIdNone;
