@@ -200,13 +200,20 @@ void DefragmentMapStep() {
 }
 
 void CompactMapElements() {
+    // Each run keeps its offset from the scratch start once copied back, so the index is set here.
     MapElement* write = CompactionScratch;
     for (int tile = 0; tile < MapTileCount; ++tile) {
-        int length = RunLength(MapTilePointers[tile], StoreEnd());
-        assert(length > 0);
-        write = std::copy_n(MapTilePointers[tile], length, write);
+        const MapElement* read = MapTilePointers[tile];
+        MapTilePointers[tile] = MapElements + (write - CompactionScratch);
+        bool wasLast = false;
+        while (!wasLast) {
+            assert(read < StoreEnd());
+            wasLast = IsLastElement(*read);
+            *write++ = *read++;
+        }
     }
-    std::memset(write, 0, sizeof(MapElement) * static_cast<std::size_t>(CompactionScratch + MapElementSlots - write));
-    std::memcpy(MapElements, CompactionScratch, sizeof MapElements);
-    RebuildTileIndex();
+    std::size_t used = static_cast<std::size_t>(write - CompactionScratch);
+    std::memcpy(MapElements, CompactionScratch, sizeof(MapElement) * used);
+    std::memset(MapElements + used, 0, sizeof(MapElement) * (MapElementSlots - used));
+    MapElementsNextFree = MapElements + used;
 }
