@@ -115,6 +115,9 @@ bool CheckMapElementSpace(int slotsNeeded) {
 
 MapElement* InsertMapElement(int worldX, int worldY, int baseHeight, std::uint8_t flags) {
     assert(IsOnMap(worldX, worldY) && baseHeight >= 0 && baseHeight <= 255);
+    if (!IsOnMap(worldX, worldY)) {
+        return nullptr;
+    }
     int tile = GetTileIndex(worldX, worldY);
     // The relocated run needs its own length plus one; a fixed margin would let a long run
     // write past the store.

@@ -1,6 +1,7 @@
 // The map element store: one run of elements per tile, the tile index over it, insertion by
 // relocating a run, removal, the per-tick defragmentation and the full compaction.
-// Element pointers stay valid only until the next insertion, defragmentation or compaction.
+// Element pointers stay valid only until the next room check, insertion, defragmentation or
+// compaction: each of them may move runs.
 #pragma once
 
 #include <cstdint>
@@ -57,9 +58,9 @@ bool CheckMapElementSpace(int slotsNeeded = MapElementRoomSlots);
 // Inserts an element into the tile whose corner is (worldX, worldY), after every element of the
 // tile with a base at or below `baseHeight`. Byte 1 = `flags` (the last bit managed here), base =
 // clearance = `baseHeight`, bytes 4 to 7 = 0, byte 0 = 0 for the caller to fill. Returns the new
-// element, or null (reason set, store unchanged) only when even a compacted store has no room
-// for the tile's run: callers that checked in their query pass see null only when one command
-// inserts more than the whole store holds.
+// element, or null (store unchanged) off the map or when even a compacted store has no room for
+// the tile's run (reason set): callers that checked in their query pass see null only when one
+// command inserts more than the whole store holds.
 MapElement* InsertMapElement(int worldX, int worldY, int baseHeight, std::uint8_t flags);
 
 // Removes `element` (any element of a run but its surface) from its tile.
