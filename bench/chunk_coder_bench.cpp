@@ -19,7 +19,7 @@ namespace {
 void FillRealisticBlock() {
     ResetParkStateBlock();
     std::mt19937 random(7);
-    std::uint8_t* elements = ParkState.mapElements;
+    auto* elements = reinterpret_cast<std::uint8_t*>(ParkState.mapElements);
     int slot = 0;
     for (int tile = 0; tile < 128 * 128 && slot < 49'000; ++tile) {
         int x = tile % 128;

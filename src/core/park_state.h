@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "world/map_element.h"
 #include "world/sprite_record.h"
 
 static_assert(std::endian::native == std::endian::little, "stored records are little-endian");
@@ -46,7 +47,7 @@ struct ParkStateBlock {
     std::uint16_t monthProgress;  // fraction of the month, +4 a tick
     std::uint32_t gameTickCounter;  // +1 every game tick
     std::uint32_t randomState[2];  // s0 then s1
-    std::uint8_t mapElements[393216];  // 49,152 map elements of 8 bytes
+    MapElement mapElements[MapElementSlots];
     std::uint32_t mapDefragCursor;  // tile index 0..16,383
     SpriteRecord spriteTable[MaxSprites];
     std::uint16_t spriteListHeads[SpriteListCount];  // by SpriteListSlot
@@ -122,7 +123,7 @@ struct ParkStateBlock {
     std::uint8_t rideRecords[155040];  // 255 ride records of 608 bytes
     std::uint16_t frameCounter;  // +1 every frame
     SavedViewRecord savedView;
-    std::uint8_t mapAnimations[6000];  // 1,000 records of 6 bytes
+    MapAnimation mapAnimations[MapAnimationSlots];  // packed from the start
     std::uint16_t mapAnimationCount;
     std::uint8_t reservedTail0[2];
     std::uint8_t rideRatingsWorkArea[136];  // its first 74 bytes are used

@@ -1,10 +1,10 @@
 // Cash, loan, interest, the expenditure table and the profit figure.
 #include "park/finance.h"
 
-#include "core/date.h"
-
 #include <cassert>
 #include <cstring>
+
+#include "core/date.h"
 
 namespace {
 
