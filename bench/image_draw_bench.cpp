@@ -1,6 +1,7 @@
 // Image drawing throughput in image pixels per second, next to memcpy of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -14,18 +15,20 @@ namespace {
 constexpr int CanvasWidth = 1024;
 constexpr int CanvasHeight = 768;
 
-enum BenchImage { LandTile, WindowSized };
-constexpr int Widths[] = {64, 256};
-constexpr int Heights[] = {32, 200};
+enum BenchImage { LandTile, WindowSized, Speckled, BenchImageCount };
+constexpr int Widths[] = {64, 256, 256};
+constexpr int Heights[] = {32, 200, 200};
+constexpr const char* Labels[] = {"land tile 64x32", "window 256x200", "speckled 256x200"};
 
 constexpr int PlainOpaqueImage = 1000;
-constexpr int PlainTransparentImage = 1002;
-constexpr int RowRunImage = 1004;
+constexpr int PlainTransparentImage = 1010;
+constexpr int RowRunImage = 1020;
 
 std::vector<std::uint8_t> Canvas(CanvasWidth * CanvasHeight, 3);
 std::vector<std::vector<std::uint8_t>> Keep;
 
-// A land-tile diamond, or a window-sized picture with scattered holes; about half transparent.
+// A land-tile diamond; a window-sized shape (an object with a hole through it, a few runs a row);
+// and the worst case, a window-sized picture speckled with one-pixel runs.
 std::vector<std::uint8_t> Covered(int kind) {
     int width = Widths[kind];
     int height = Heights[kind];
@@ -34,7 +37,16 @@ std::vector<std::uint8_t> Covered(int kind) {
     for (int row = 0; row < height; ++row) {
         int half = 2 * (std::min(row, height - 1 - row) + 1);
         for (int column = 0; column < width; ++column) {
-            bool in = kind == LandTile ? std::abs(2 * column - (width - 1)) <= 2 * half : (column / 16 + row / 8) % 2 == 0 || random() % 8 == 0;
+            bool in = false;
+            if (kind == LandTile) {
+                in = std::abs(2 * column - (width - 1)) <= 2 * half;
+            } else if (kind == WindowSized) {
+                int dx = column - width / 2;
+                int dy = row - height / 2;
+                in = dx * dx + dy * dy < 120 * 120 && !(std::abs(dx) < 30 && std::abs(dy) < 20);
+            } else {
+                in = (column / 16 + row / 8) % 2 == 0 || random() % 8 == 0;
+            }
             covered[static_cast<std::size_t>(row * width + column)] = in ? 1 : 0;
         }
     }
@@ -62,7 +74,7 @@ void Install(int number, int kind, std::uint16_t flags) {
 void SetUpImages() {
     if (!Keep.empty()) return;
     Keep.reserve(16);
-    for (int kind : {LandTile, WindowSized}) {
+    for (int kind = 0; kind < BenchImageCount; ++kind) {
         Install(PlainOpaqueImage + kind, kind, 0);
         Install(PlainTransparentImage + kind, kind, ImageFlagTransparent);
         Install(RowRunImage + kind, kind, ImageFlagRowRuns);
@@ -95,7 +107,7 @@ void RunDraw(benchmark::State& state, ImageId id, int zoom) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * Widths[kind] * Heights[kind]);
-    state.SetLabel(kind == LandTile ? "land tile 64x32" : "window 256x200");
+    state.SetLabel(Labels[kind]);
 }
 
 void MemcpyRows(benchmark::State& state) {
@@ -113,7 +125,7 @@ void MemcpyRows(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * Widths[kind] * Heights[kind]);
-    state.SetLabel(kind == LandTile ? "land tile 64x32" : "window 256x200");
+    state.SetLabel(Labels[kind]);
 }
 
 void PlainOpaque(benchmark::State& state) { RunDraw(state, PlainOpaqueImage, 0); }
@@ -128,13 +140,13 @@ void PlainTransparentZoom1(benchmark::State& state) { RunDraw(state, PlainTransp
 
 }  // namespace
 
-BENCHMARK(MemcpyRows)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(PlainOpaque)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(PlainTransparent)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(RowRunTransparent)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(RowRunRemap)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(PlainRemap)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(RowRunGlass)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(RowRunZoom1)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(RowRunZoom2)->Arg(LandTile)->Arg(WindowSized);
-BENCHMARK(PlainTransparentZoom1)->Arg(LandTile)->Arg(WindowSized);
+BENCHMARK(MemcpyRows)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(PlainOpaque)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(PlainTransparent)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(RowRunTransparent)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(RowRunRemap)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(PlainRemap)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(RowRunGlass)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(RowRunZoom1)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(RowRunZoom2)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(PlainTransparentZoom1)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);

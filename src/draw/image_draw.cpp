@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "draw/image_codec.h"
 
@@ -154,28 +155,56 @@ void BlitOpaque(const BlitJob& job) {
     }
 }
 
-// Transparent copy eight pixels at a time: a byte mask of the non-zero source bytes picks them.
+// Sixteen pixels at a time: a lane-wise select keeps the destination under source zeros.
+using PixelLanes = std::uint8_t __attribute__((vector_size(16)));
+
 void CopyTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns) {
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-    constexpr std::uint64_t Ones = 0x0101010101010101ull;
     int column = 0;
-    for (; column + 8 <= columns; column += 8) {
-        std::uint64_t s;
-        std::uint64_t d;
-        std::memcpy(&s, source + column, 8);
-        if (s == 0) {
-            continue;
-        }
-        std::memcpy(&d, dest + column, 8);
-        std::uint64_t nonZero = (((s & Low7) + Low7) | s) >> 7 & Ones;
-        std::uint64_t mask = nonZero * 0xFF;
-        d = (s & mask) | (d & ~mask);
-        std::memcpy(dest + column, &d, 8);
+    for (; column + 16 <= columns; column += 16) {
+        PixelLanes s;
+        PixelLanes d;
+        std::memcpy(&s, source + column, sizeof s);
+        std::memcpy(&d, dest + column, sizeof d);
+        d = s != 0 ? s : d;
+        std::memcpy(dest + column, &d, sizeof d);
     }
     for (; column < columns; ++column) {
         if (source[column]) {
             dest[column] = source[column];
         }
+    }
+}
+
+void RemapRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    for (int column = 0; column < columns; ++column) {
+        dest[column] = map[source[column]];
+    }
+}
+
+// Mapped in pieces into a scratch row first, then laid down with the transparent copy: two
+// simple loops beat one loop with a test per pixel.
+void RemapTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    constexpr int PieceColumns = 256;
+    std::uint8_t mapped[PieceColumns];
+    for (int start = 0; start < columns; start += PieceColumns) {
+        int count = std::min(PieceColumns, columns - start);
+        RemapRow(source + start, mapped, count, map);
+        CopyTransparentRow(mapped, dest + start, count);
+    }
+}
+
+// Runs are mostly short: small copies stay inline.
+void CopyRun(const std::uint8_t* source, std::uint8_t* dest, int length) {
+    if (length >= 8) {
+        int at = 0;
+        for (; at + 8 <= length; at += 8) {
+            std::memcpy(dest + at, source + at, 8);
+        }
+        std::memcpy(dest + length - 8, source + length - 8, 8);
+        return;
+    }
+    for (int i = 0; i < length; ++i) {
+        dest[i] = source[i];
     }
 }
 
@@ -186,6 +215,8 @@ void BlitPlainTransparent(const BlitJob& job) {
     for (int row = 0; row < job.rows; ++row, source += job.sourcePitch, dest += job.destPitch) {
         if constexpr (Step == 1 && std::is_same_v<Rule, PlainTransparentRule>) {
             CopyTransparentRow(source, dest, job.columns);
+        } else if constexpr (Step == 1 && std::is_same_v<Rule, RemapTransparentRule>) {
+            RemapTransparentRow(source, dest, job.columns, job.map);
         } else {
             for (int column = 0; column < job.columns; ++column) {
                 dest[column] = Rule::Apply(source[column * Step], dest[column], job.map, job.mapBytes);
@@ -216,7 +247,9 @@ void BlitRowRuns(const BlitJob& job) {
                 std::uint8_t* target = dest + (first - job.firstColumn);
                 int length = end - first;
                 if constexpr (Step == 1 && std::is_same_v<Rule, CopyRule>) {
-                    std::memcpy(target, source, static_cast<std::size_t>(length));
+                    CopyRun(source, target, length);
+                } else if constexpr (Step == 1 && std::is_same_v<Rule, RemapRule>) {
+                    RemapRow(source, target, length, job.map);
                 } else {
                     for (int i = 0; i < length; ++i) {
                         target[i] = Rule::Apply(source[i * Step], target[i], job.map, job.mapBytes);

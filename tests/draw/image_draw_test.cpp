@@ -485,15 +485,6 @@ TEST_F(ImageDrawTest, AgreesWithTheReferenceModel) {
     }
 }
 
-namespace {
-std::string LoadedSetRoot;
-std::string LoadedSetPath;
-const char* LoadedSetFilePath(int fileNumber) {
-    LoadedSetPath = LoadedSetRoot + (fileNumber == 0 ? "/Data/ZPG1.DAT" : "/Data/ZPG1I.DAT");
-    return LoadedSetPath.c_str();
-}
-}  // namespace
-
 // A data set written with the encoders, loaded from files, and every one of its images drawn in
 // every mode through the blitter and the model.
 TEST_F(ImageDrawTest, DrawsEveryImageOfALoadedSetLikeTheModel) {
@@ -515,10 +506,9 @@ TEST_F(ImageDrawTest, DrawsEveryImageOfALoadedSetLikeTheModel) {
     }
     TempFolder folder;
     set.WriteFiles(folder.path());
-    LoadedSetRoot = folder.path();
-    ImageStoreFilePath = LoadedSetFilePath;
+    PointImageStoreAt(folder.path());
     LoadSpriteData();
-    ImageStoreFilePath = [](int) { return ""; };
+    PointImageStoreAt("");
     Bytes real(200 * 150);
     for (int number = 0; number < ImageCount; ++number) {
         if (!ImageTable[number].data || ImageTable[number].width == 0 || ImageTable[number].height == 0) continue;

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string StoreRoot;
-std::string StorePath;
-
-const char* TestStorePath(int fileNumber) {
-    StorePath = StoreRoot + (fileNumber == 0 ? "/Data/ZPG1.DAT" : "/Data/ZPG1I.DAT");
-    return StorePath.c_str();
-}
-
 ImageSetEntry Entry(int number, std::int16_t width, std::int16_t height, std::uint16_t flags = ImageFlagTransparent) {
     ImageSetEntry entry{.number = number, .width = width, .height = height, .flags = flags};
     entry.pixels.resize(static_cast<std::size_t>(width * height));
@@ -32,12 +24,11 @@ protected:
     void SetUp() override {
         ResetShellState();
         UnloadSpriteData();
-        ImageStoreFilePath = TestStorePath;
-        StoreRoot = folder_.path();
+        PointImageStoreAt(folder_.path());
     }
     void TearDown() override {
         UnloadSpriteData();
-        ImageStoreFilePath = [](int) { return ""; };
+        PointImageStoreAt("");
     }
     TempFolder folder_;
 };

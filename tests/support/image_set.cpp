@@ -69,3 +69,17 @@ void ImageSet::WriteFiles(const std::string& root) const {
     WriteWholeFile(root + "/Data/ZPG1.DAT", data_);
     WriteWholeFile(root + "/Data/ZPG1I.DAT", IndexBytes());
 }
+
+namespace {
+std::string StoreRoot;
+std::string StorePath;
+const char* StoreFilePath(int fileNumber) {
+    StorePath = StoreRoot.empty() ? "" : StoreRoot + (fileNumber == 0 ? "/Data/ZPG1.DAT" : "/Data/ZPG1I.DAT");
+    return StorePath.c_str();
+}
+}  // namespace
+
+void PointImageStoreAt(const std::string& root) {
+    StoreRoot = root;
+    ImageStoreFilePath = StoreFilePath;
+}

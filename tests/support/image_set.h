@@ -44,5 +44,8 @@ private:
     std::vector<std::uint8_t> data_;
 };
 
+// Points LoadSpriteData at Data/ZPG1.DAT and Data/ZPG1I.DAT under `root` (empty: at nothing).
+void PointImageStoreAt(const std::string& root);
+
 // The colour map that AddColourMaps stores for a colour.
 std::uint8_t TestColourMap(int colour, int pixel);
