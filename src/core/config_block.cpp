@@ -1,4 +1,6 @@
-// The settings in force.
+// The settings in force, from the start with their defaults.
 #include "core/config_block.h"
 
-ConfigBlock GameConfig;
+#include "core/settings_file.h"
+
+ConfigBlock GameConfig = DefaultConfigBlock;

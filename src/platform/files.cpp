@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -260,6 +261,15 @@ std::int32_t DeleteFileByName(const char* path) {
         return -1;
     }
     return unlink(hostPath) == 0 ? 0 : -1;
+}
+
+std::int32_t RenameFileReplacing(const char* from, const char* to) {
+    char hostFrom[PATH_MAX];
+    char hostTo[PATH_MAX];
+    if (!ResolveGamePath(from, hostFrom, sizeof hostFrom) || !ResolveGamePath(to, hostTo, sizeof hostTo)) {
+        return -1;
+    }
+    return rename(hostFrom, hostTo) == 0 ? 0 : -1;
 }
 
 void CloseAllFiles() {

@@ -32,6 +32,9 @@ std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset);
 std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset);
 // 0 when deleted, -1 otherwise.
 std::int32_t DeleteFileByName(const char* path);
+// Renames `from` to `to` in one step, replacing any file `to` names: 0 when done, -1 otherwise
+// (both files are then as they were). Saves write a temporary file and rename it over the old.
+std::int32_t RenameFileReplacing(const char* from, const char* to);
 
 // Closes every open file (shut-down and tests).
 void CloseAllFiles();

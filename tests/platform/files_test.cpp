@@ -85,3 +85,15 @@ TEST(Files, GamePathsResolveBackslashesAndCase) {
     EXPECT_EQ(OpenFileForRead(gamePath.c_str()), NoFileHandle);
     EXPECT_EQ(DeleteFileByName(gamePath.c_str()), -1);
 }
+
+TEST(Files, RenameReplacesTheTargetWhole) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("new.tmp"), {7, 7});
+    WriteWholeFile(folder.File("Old.CFG"), {1, 2, 3});
+    std::string from = folder.path() + "\\new.tmp";
+    std::string to = folder.path() + "\\old.cfg";
+    EXPECT_EQ(RenameFileReplacing(from.c_str(), to.c_str()), 0);
+    EXPECT_EQ(ReadWholeFile(folder.File("Old.CFG")), (std::vector<std::uint8_t>{7, 7}));
+    EXPECT_EQ(RenameFileReplacing(from.c_str(), to.c_str()), -1) << "nothing to rename";
+    EXPECT_EQ(ReadWholeFile(folder.File("Old.CFG")), (std::vector<std::uint8_t>{7, 7}));
+}

@@ -1,0 +1,481 @@
+// The image blitter: clipping, zoom subsampling and one loop per encoding, zoom and mode.
+#include "draw/image_draw.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+#include "draw/image_codec.h"
+
+std::uint32_t SpriteDrawMode;
+const std::uint8_t* CurrentRemapTable;
+std::uint32_t CurrentRemapBytes;
+std::uint8_t SpriteDecodeBuffer[SpriteDecodeBufferSize];
+std::uint8_t SpriteHitFlag;
+
+namespace {
+
+constexpr std::array<std::uint8_t, ColourMapBytes> MakeIdentityMap() {
+    std::array<std::uint8_t, ColourMapBytes> map{};
+    for (int entry = 0; entry < ColourMapBytes; ++entry) {
+        map[static_cast<std::size_t>(entry)] = static_cast<std::uint8_t>(entry);
+    }
+    return map;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, ColourMapBytes> CombinedRemapTable = MakeIdentityMap();
+
+namespace {
+
+constexpr int UncombinedColour = 42;
+constexpr int PrimaryRangeStart = 0xF3;
+constexpr int SecondaryRangeStart = 0xCA;
+constexpr int RemapRangeLength = 12;
+
+enum DrawMode : std::uint8_t {
+    DrawModePlain,
+    DrawModeRemap,
+    DrawModeGlass,
+    DrawModeBlend,
+    DrawModeCount,
+};
+
+DrawMode DrawModeOf(std::uint32_t modeBits) {
+    bool remap = modeBits & ImageIdRemap;
+    bool glass = modeBits & ImageIdGlass;
+    return remap ? (glass ? DrawModeBlend : DrawModeRemap) : (glass ? DrawModeGlass : DrawModePlain);
+}
+
+const std::uint8_t* ColourMapOf(int colour, std::uint32_t& bytes) {
+    const ImageRecord& map = ImageTable[RemapImageTable[colour]];
+    if (!map.data || map.dataBytes < ColourMapBytes) {
+        return nullptr;
+    }
+    bytes = map.dataBytes;
+    return map.data;
+}
+
+// Which kept columns and rows of an image land inside the area. Kept column j is image column
+// j * step and lands on destination column baseX + j; kept row k is image row rowStart + k * step
+// and lands on destination row baseY + k.
+struct ImageClip {
+    int baseX = 0;
+    int baseY = 0;
+    int firstColumn = 0;
+    int endColumn = 0;
+    int firstRow = 0;
+    int endRow = 0;
+    int rowStart = 0;
+};
+
+ImageClip PlaceImage(const ImageRecord& image, int x, int y, int areaX, int areaY, int zoom, int keptColumns) {
+    int step = 1 << zoom;
+    int left = (x + image.xOffset) & -step;
+    int top = (y + image.yOffset) & -step;
+    return ImageClip{
+        .baseX = (left - areaX) >> zoom,
+        .baseY = (top - areaY) >> zoom,
+        .endColumn = keptColumns,
+        .endRow = image.height >> zoom,
+        .rowStart = image.height & (step - 1),
+    };
+}
+
+bool ClipToArea(ImageClip& clip, const DrawingArea& area) {
+    int areaColumns = std::max<int>(area.width, 0) >> area.zoom;
+    int areaRows = std::max<int>(area.height, 0) >> area.zoom;
+    clip.firstColumn = std::max(0, -clip.baseX);
+    clip.endColumn = std::min(clip.endColumn, areaColumns - clip.baseX);
+    clip.firstRow = std::max(0, -clip.baseY);
+    clip.endRow = std::min(clip.endRow, areaRows - clip.baseY);
+    return clip.firstColumn < clip.endColumn && clip.firstRow < clip.endRow;
+}
+
+int KeptColumns(const ImageRecord& image, int zoom) {
+    // Row runs keep every multiple of the step inside a run; plain data keep whole steps only.
+    int step = 1 << zoom;
+    return image.flags & ImageFlagRowRuns ? (image.width + step - 1) >> zoom : image.width >> zoom;
+}
+
+struct BlitJob {
+    const std::uint8_t* source = nullptr;   // plain: the first visible kept pixel; row runs: the data
+    std::size_t sourcePitch = 0;            // plain: bytes between kept rows
+    std::uint8_t* dest = nullptr;           // the first visible destination pixel
+    std::size_t destPitch = 0;
+    int columns = 0;
+    int rows = 0;
+    const std::uint8_t* map = nullptr;
+    std::uint32_t mapBytes = 0;
+    int firstColumn = 0;                    // row runs: visible kept columns [first, end)
+    int endColumn = 0;
+    int firstImageRow = 0;                  // row runs: image row of the first visible kept row
+};
+
+using BlitRoutine = void (*)(const BlitJob& job);
+
+// Per-pixel rules. Plain data are transparent here: opaque plain data only ever copy.
+struct PlainTransparentRule {
+    static std::uint8_t Apply(std::uint8_t s, std::uint8_t d, const std::uint8_t*, std::uint32_t) { return s ? s : d; }
+};
+struct RemapTransparentRule {   // also the blend of plain data
+    static std::uint8_t Apply(std::uint8_t s, std::uint8_t d, const std::uint8_t* map, std::uint32_t) {
+        std::uint8_t mapped = map[s];
+        return mapped ? mapped : d;
+    }
+};
+struct GlassTransparentRule {
+    static std::uint8_t Apply(std::uint8_t s, std::uint8_t d, const std::uint8_t* map, std::uint32_t) {
+        return s ? map[d] : d;
+    }
+};
+struct CopyRule {
+    static std::uint8_t Apply(std::uint8_t s, std::uint8_t, const std::uint8_t*, std::uint32_t) { return s; }
+};
+struct RemapRule {
+    static std::uint8_t Apply(std::uint8_t s, std::uint8_t, const std::uint8_t* map, std::uint32_t) { return map[s]; }
+};
+struct GlassRule {
+    static std::uint8_t Apply(std::uint8_t, std::uint8_t d, const std::uint8_t* map, std::uint32_t) { return map[d]; }
+};
+struct BlendRule {   // row runs: a 2-D table, row (s - 1), column d; outside the table nothing changes
+    static std::uint8_t Apply(std::uint8_t s, std::uint8_t d, const std::uint8_t* map, std::uint32_t mapBytes) {
+        std::uint32_t at = (static_cast<std::uint32_t>(s) - 1) * ColourMapBytes + d;
+        return s != 0 && at < mapBytes ? map[at] : d;
+    }
+};
+
+void BlitOpaque(const BlitJob& job) {
+    const std::uint8_t* source = job.source;
+    std::uint8_t* dest = job.dest;
+    for (int row = 0; row < job.rows; ++row, source += job.sourcePitch, dest += job.destPitch) {
+        std::memcpy(dest, source, static_cast<std::size_t>(job.columns));
+    }
+}
+
+// Sixteen pixels at a time: a lane-wise select keeps the destination under source zeros.
+using PixelLanes = std::uint8_t __attribute__((vector_size(16)));
+
+void CopyTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns) {
+    int column = 0;
+    for (; column + 16 <= columns; column += 16) {
+        PixelLanes s;
+        PixelLanes d;
+        std::memcpy(&s, source + column, sizeof s);
+        std::memcpy(&d, dest + column, sizeof d);
+        d = s != 0 ? s : d;
+        std::memcpy(dest + column, &d, sizeof d);
+    }
+    for (; column < columns; ++column) {
+        if (source[column]) {
+            dest[column] = source[column];
+        }
+    }
+}
+
+void RemapRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    for (int column = 0; column < columns; ++column) {
+        dest[column] = map[source[column]];
+    }
+}
+
+// Mapped in pieces into a scratch row first, then laid down with the transparent copy: two
+// simple loops beat one loop with a test per pixel.
+void RemapTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    constexpr int PieceColumns = 256;
+    std::uint8_t mapped[PieceColumns];
+    for (int start = 0; start < columns; start += PieceColumns) {
+        int count = std::min(PieceColumns, columns - start);
+        RemapRow(source + start, mapped, count, map);
+        CopyTransparentRow(mapped, dest + start, count);
+    }
+}
+
+// Runs are mostly short: small copies stay inline.
+void CopyRun(const std::uint8_t* source, std::uint8_t* dest, int length) {
+    if (length >= 8) {
+        int at = 0;
+        for (; at + 8 <= length; at += 8) {
+            std::memcpy(dest + at, source + at, 8);
+        }
+        std::memcpy(dest + length - 8, source + length - 8, 8);
+        return;
+    }
+    for (int i = 0; i < length; ++i) {
+        dest[i] = source[i];
+    }
+}
+
+template <int Step, typename Rule>
+void BlitPlainTransparent(const BlitJob& job) {
+    const std::uint8_t* source = job.source;
+    std::uint8_t* dest = job.dest;
+    for (int row = 0; row < job.rows; ++row, source += job.sourcePitch, dest += job.destPitch) {
+        if constexpr (Step == 1 && std::is_same_v<Rule, PlainTransparentRule>) {
+            CopyTransparentRow(source, dest, job.columns);
+        } else if constexpr (Step == 1 && std::is_same_v<Rule, RemapTransparentRule>) {
+            RemapTransparentRow(source, dest, job.columns, job.map);
+        } else {
+            for (int column = 0; column < job.columns; ++column) {
+                dest[column] = Rule::Apply(source[column * Step], dest[column], job.map, job.mapBytes);
+            }
+        }
+    }
+}
+
+template <int Step, typename Rule>
+void BlitRowRuns(const BlitJob& job) {
+    constexpr int Zoom = Step == 1 ? 0 : Step == 2 ? 1 : 2;
+    const std::uint8_t* data = job.source;
+    std::uint8_t* dest = job.dest;
+    int imageRow = job.firstImageRow;
+    for (int row = 0; row < job.rows; ++row, imageRow += Step, dest += job.destPitch) {
+        std::size_t at = static_cast<std::size_t>(data[imageRow * 2] | data[imageRow * 2 + 1] << 8);
+        for (;;) {
+            std::uint8_t header = data[at];
+            int count = header & 0x7F;
+            int column = data[at + 1];
+            const std::uint8_t* pixels = data + at + 2;
+            at += 2 + static_cast<std::size_t>(count);
+            // The kept columns this run covers, cut to the visible ones; hidden pixels are skipped.
+            int first = std::max((column + Step - 1) >> Zoom, job.firstColumn);
+            int end = std::min((column + count + Step - 1) >> Zoom, job.endColumn);
+            if (first < end) {
+                const std::uint8_t* source = pixels + (first * Step - column);
+                std::uint8_t* target = dest + (first - job.firstColumn);
+                int length = end - first;
+                if constexpr (Step == 1 && std::is_same_v<Rule, CopyRule>) {
+                    CopyRun(source, target, length);
+                } else if constexpr (Step == 1 && std::is_same_v<Rule, RemapRule>) {
+                    RemapRow(source, target, length, job.map);
+                } else {
+                    for (int i = 0; i < length; ++i) {
+                        target[i] = Rule::Apply(source[i * Step], target[i], job.map, job.mapBytes);
+                    }
+                }
+            }
+            if (header & RowRunLastFlag) {
+                break;
+            }
+        }
+    }
+}
+
+template <int Step>
+constexpr BlitRoutine PlainTransparentBlits[DrawModeCount] = {
+    BlitPlainTransparent<Step, PlainTransparentRule>,   // DrawModePlain
+    BlitPlainTransparent<Step, RemapTransparentRule>,   // DrawModeRemap
+    BlitPlainTransparent<Step, GlassTransparentRule>,   // DrawModeGlass
+    BlitPlainTransparent<Step, RemapTransparentRule>,   // DrawModeBlend
+};
+
+template <int Step>
+constexpr BlitRoutine RowRunBlits[DrawModeCount] = {
+    BlitRowRuns<Step, CopyRule>,    // DrawModePlain
+    BlitRowRuns<Step, RemapRule>,   // DrawModeRemap
+    BlitRowRuns<Step, GlassRule>,   // DrawModeGlass
+    BlitRowRuns<Step, BlendRule>,   // DrawModeBlend
+};
+
+constexpr const BlitRoutine* PlainTransparentBlitsByZoom[MaxZoom + 1] = {
+    PlainTransparentBlits<1>, PlainTransparentBlits<2>, PlainTransparentBlits<4>};
+constexpr const BlitRoutine* RowRunBlitsByZoom[MaxZoom + 1] = {RowRunBlits<1>, RowRunBlits<2>, RowRunBlits<4>};
+
+// Plain and back-reference data: the visible pixels as a plain image, expanding a packed one
+// into SpriteDecodeBuffer only once it is known to be visible. Null when it cannot be expanded.
+const std::uint8_t* PlainPixelsOf(const ImageRecord& image) {
+    if (!(image.flags & ImageFlagBackReferences)) {
+        return image.data;
+    }
+    std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (bytes > SpriteDecodeBufferSize ||
+        !ExpandBackReferenceStream(std::span(image.data, image.dataBytes), std::span(SpriteDecodeBuffer, bytes))) {
+        return nullptr;
+    }
+    return SpriteDecodeBuffer;
+}
+
+// The image to draw at the area's zoom after the zoom rules, with the area and position it is
+// drawn at (both stepped down for a smaller image). Null when nothing is drawn.
+const ImageRecord* ResolveZoomedImage(std::uint32_t number, int& x, int& y, DrawingArea& area, bool hitTest) {
+    for (;;) {
+        if (number >= ImageCount || area.zoom > MaxZoom) {
+            return nullptr;
+        }
+        const ImageRecord& image = ImageTable[number];
+        if (area.zoom == 0) {
+            return &image;
+        }
+        if (image.flags & ImageFlagHiddenWhenZoomed) {
+            return nullptr;
+        }
+        if (!(image.flags & ImageFlagSmallerWhenZoomed)) {
+            return &image;
+        }
+        area.x = static_cast<std::int16_t>(area.x >> 1);
+        area.y = static_cast<std::int16_t>(area.y >> 1);
+        if (!hitTest) {
+            area.width = static_cast<std::int16_t>(area.width >> 1);
+            area.height = static_cast<std::int16_t>(area.height >> 1);
+        }
+        area.zoom = static_cast<std::uint16_t>(area.zoom - 1);
+        x >>= 1;
+        y >>= 1;
+        number = image.smallerImage;
+    }
+}
+
+}  // namespace
+
+void SelectImageRemap(ImageId id) {
+    SpriteDrawMode = id & (ImageIdRemap | ImageIdGlass);
+    CurrentRemapTable = nullptr;
+    CurrentRemapBytes = 0;
+    int firstColour = static_cast<int>(id >> ImageIdFirstColourShift & ImageIdFirstColourMask);
+    if (SpriteDrawMode == 0 || firstColour >= RemapColourCount) {
+        return;
+    }
+    std::uint32_t bytes = 0;
+    const std::uint8_t* first = ColourMapOf(firstColour, bytes);
+    if (!(id & ImageIdTwoColour) || firstColour == UncombinedColour) {
+        CurrentRemapTable = first;
+        CurrentRemapBytes = first ? bytes : 0;
+        return;
+    }
+    int secondColour = static_cast<int>(id >> ImageIdSecondColourShift & ImageIdSecondColourMask);
+    const std::uint8_t* second = ColourMapOf(secondColour, bytes);
+    if (!first || !second) {
+        return;
+    }
+    std::memcpy(CombinedRemapTable.data() + PrimaryRangeStart, first + PrimaryRangeStart, RemapRangeLength);
+    std::memcpy(CombinedRemapTable.data() + SecondaryRangeStart, second + PrimaryRangeStart, RemapRangeLength);
+    CurrentRemapTable = CombinedRemapTable.data();
+    CurrentRemapBytes = ColourMapBytes;
+}
+
+void DrawImage(ImageId id, std::int16_t x, std::int16_t y, const DrawingArea* area) {
+    SelectImageRemap(id);
+    DrawSpriteImage(id, x, y, area);
+}
+
+void DrawSpriteImage(ImageId id, std::int16_t x, std::int16_t y, const DrawingArea* target) {
+    DrawingArea area = *target;
+    int drawX = x;
+    int drawY = y;
+    const ImageRecord* image = ResolveZoomedImage(id & ImageIdNumberMask, drawX, drawY, area, false);
+    if (!image || !image->data || image->width <= 0 || image->height <= 0) {
+        return;
+    }
+    DrawMode mode = DrawModeOf(SpriteDrawMode);
+    if (mode != DrawModePlain && !CurrentRemapTable) {
+        return;
+    }
+    bool rowRuns = image->flags & ImageFlagRowRuns;
+    bool transparent = image->flags & ImageFlagTransparent;
+    if (!rowRuns && !transparent && (area.zoom > 0 || mode != DrawModePlain)) {
+        return;
+    }
+    int zoom = area.zoom;
+    ImageClip clip = PlaceImage(*image, drawX, drawY, area.x, area.y, zoom, KeptColumns(*image, zoom));
+    if (!ClipToArea(clip, area)) {
+        return;
+    }
+    auto destPitch = static_cast<std::size_t>((std::max<int>(area.width, 0) >> zoom) + area.lineSkip);
+    BlitJob job{
+        .destPitch = destPitch,
+        .columns = clip.endColumn - clip.firstColumn,
+        .rows = clip.endRow - clip.firstRow,
+        .map = CurrentRemapTable,
+        .mapBytes = CurrentRemapBytes,
+    };
+    job.dest = area.bits + static_cast<std::ptrdiff_t>(clip.baseY + clip.firstRow) * static_cast<std::ptrdiff_t>(destPitch) +
+               (clip.baseX + clip.firstColumn);
+    int step = 1 << zoom;
+    if (rowRuns) {
+        job.source = image->data;
+        job.firstColumn = clip.firstColumn;
+        job.endColumn = clip.endColumn;
+        job.firstImageRow = clip.rowStart + clip.firstRow * step;
+        RowRunBlitsByZoom[zoom][mode](job);
+        return;
+    }
+    const std::uint8_t* pixels = PlainPixelsOf(*image);
+    if (!pixels) {
+        return;
+    }
+    auto width = static_cast<std::size_t>(image->width);
+    job.sourcePitch = width * static_cast<std::size_t>(step);
+    job.source = pixels + static_cast<std::size_t>(clip.rowStart + clip.firstRow * step) * width +
+                 static_cast<std::size_t>(clip.firstColumn * step);
+    if (!transparent) {
+        BlitOpaque(job);
+    } else {
+        PlainTransparentBlitsByZoom[zoom][mode](job);
+    }
+}
+
+void HitTestSprite(ImageId id, std::int16_t x, std::int16_t y, const DrawingArea* target) {
+    SpriteHitFlag = 0;
+    SelectImageRemap(id & ~ImageIdGlass);
+    DrawingArea area = *target;
+    int drawX = x;
+    int drawY = y;
+    const ImageRecord* image = ResolveZoomedImage(id & ImageIdNumberMask, drawX, drawY, area, true);
+    if (!image || !image->data || image->width <= 0 || image->height <= 0) {
+        return;
+    }
+    bool remap = SpriteDrawMode & ImageIdRemap;
+    if (remap && !CurrentRemapTable) {
+        return;
+    }
+    int zoom = area.zoom;
+    int step = 1 << zoom;
+    ImageClip clip = PlaceImage(*image, drawX, drawY, area.x, area.y, zoom, KeptColumns(*image, zoom));
+    // The area's pixel is destination (0, 0): find the kept pixel that lands there.
+    int column = -clip.baseX;
+    int row = -clip.baseY;
+    if (column < 0 || column >= clip.endColumn || row < 0 || row >= clip.endRow) {
+        return;
+    }
+    int imageColumn = column * step;
+    int imageRow = clip.rowStart + row * step;
+    if (image->flags & ImageFlagRowRuns) {
+        const std::uint8_t* data = image->data;
+        std::size_t at = static_cast<std::size_t>(data[imageRow * 2] | data[imageRow * 2 + 1] << 8);
+        for (;;) {
+            std::uint8_t header = data[at];
+            int count = header & 0x7F;
+            int start = data[at + 1];
+            if (imageColumn >= start && imageColumn < start + count) {
+                SpriteHitFlag = 1;
+                return;
+            }
+            at += 2 + static_cast<std::size_t>(count);
+            if (header & RowRunLastFlag) {
+                return;
+            }
+        }
+    }
+    bool transparent = image->flags & ImageFlagTransparent;
+    if (!transparent) {
+        SpriteHitFlag = remap ? 0 : 1;
+        return;
+    }
+    const std::uint8_t* pixels = PlainPixelsOf(*image);
+    if (!pixels) {
+        return;
+    }
+    std::uint8_t source = pixels[static_cast<std::size_t>(imageRow) * static_cast<std::size_t>(image->width) +
+                                 static_cast<std::size_t>(imageColumn)];
+    SpriteHitFlag = (remap ? CurrentRemapTable[source] : source) != 0 ? 1 : 0;
+}
+
+void ResetImageDrawState() {
+    SpriteDrawMode = 0;
+    CurrentRemapTable = nullptr;
+    CurrentRemapBytes = 0;
+    CombinedRemapTable = MakeIdentityMap();
+    SpriteHitFlag = 0;
+}
