@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_files.h"
 #include "core/fatal_error.h"
 #include "core/game_command.h"
 #include "core/game_command_pause.h"
@@ -12,6 +13,7 @@ TEST(NamedTexts, CoreAndParkIdsHoldTheirTexts) {
         {"TextGameInitializationFailed", TextGameInitializationFailed, "Game Initialization Failed"},
         {"TextUnableToAccessGraphicData", TextUnableToAccessGraphicData, "Unable to access graphic data file"},
         {"TextUnableToInitializeGraphics", TextUnableToInitializeGraphics, "Unable to initialize graphics system"},
+        {"TextMissingDataFile", TextMissingDataFile, "Missing or inaccessible data file"},
         {"TextNotEnoughCashRequires", TextNotEnoughCashRequires, "Not enough cash - requires \x80"},
         {"TextConstructionNotAllowedWhilePaused", TextConstructionNotAllowedWhilePaused,
          "Construction not allowed while game is paused!"},
