@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -56,6 +57,14 @@ SavedErrorText SaveErrorText() {
     std::memcpy(saved.text, ErrorText, sizeof saved.text);
     saved.text[sizeof saved.text - 1] = '\0';
     return saved;
+}
+
+// Writes ErrorText, cut at its capacity as the box always was.
+[[gnu::format(printf, 1, 2)]] void FormatErrorText(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(ErrorText, sizeof ErrorText, format, arguments);
+    va_end(arguments);
 }
 
 std::uintptr_t FindMainStackLow() {
@@ -118,11 +127,11 @@ void AppendErrorTrapperDetails() {
     if (ErrorHasLocation) {
         const char* line = ErrorTrapperActivity < std::size(LocationLines) ? LocationLines[ErrorTrapperActivity]
                                                                            : LocationLines[ErrorLocationGame];
-        std::snprintf(ErrorText, sizeof ErrorText, line, SaveErrorText().text);
+        FormatErrorText(line, SaveErrorText().text);
     }
     if (ErrorDiagnosticWords[0] != 0) {
         const std::uint32_t* words = ErrorDiagnosticWords;
-        std::snprintf(ErrorText, sizeof ErrorText, "%s\n%08X, %08X, %08X, %08X\n%08X, %08X, %08X, %08X",
+        FormatErrorText("%s\n%08X, %08X, %08X, %08X\n%08X, %08X, %08X, %08X",
                       SaveErrorText().text, words[0], words[1], words[2], words[3], words[4], words[5], words[6],
                       ErrorTrapperActivity);
     }
@@ -136,7 +145,7 @@ void ShowErrorTrapperBox() {
 void ReportException(ExceptionKind kind) {
     ErrorHasLocation = 1;
     std::strcpy(ErrorCaption, "Error Trapper");
-    std::snprintf(ErrorText, sizeof ErrorText, "Exception Raised - %s\n%s", ExceptionName(kind), SaveErrorText().text);
+    FormatErrorText("Exception Raised - %s\n%s", ExceptionName(kind), SaveErrorText().text);
     ShowErrorTrapperBox();
     CloseDisplay();
 }
