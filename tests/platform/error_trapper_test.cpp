@@ -104,6 +104,18 @@ TEST(ErrorTrapperDeathTest, AFaultSignalEndsInTheBoxAndANonZeroExit) {
         ::testing::ExitedWithCode(ShellExitCrash), "Error Trapper: Exception Raised - Illegal Instruction");
 }
 
+TEST(ErrorTrapperDeathTest, AWildWriteIsAnAccessViolation) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ResetPlatformForTest();
+            InstallCrashHandlers();
+            volatile std::uintptr_t address = 16;
+            *reinterpret_cast<volatile int*>(address) = 1;
+        },
+        ::testing::ExitedWithCode(ShellExitCrash), "Exception Raised - Access Violation");
+}
+
 TEST(ErrorTrapperDeathTest, AnExceptionNoOneCatchesEndsInTheBox) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
