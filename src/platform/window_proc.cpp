@@ -50,7 +50,7 @@ WindowProcResult ActivateApp(const WindowMessage& message) {
     if (message.active) {
         AcquireInputDevices();
         RestoreSampleBuffers();
-        MarkDirtyRect(0, 0, ClientWidth, ClientHeight);
+        FullRedrawRequested = 1;   // the whole client area is dirty
     } else {
         LoseInputDevices();
     }
