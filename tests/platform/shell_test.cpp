@@ -74,7 +74,6 @@ TEST_F(ShellTest, RequestQuitEndsTheLoopAfterThatFrame) {
 }
 
 TEST_F(ShellTest, AQuitMessageEndsTheLoopBeforeTheNextFrame) {
-    GameFrameRoutine = CountingFrame;
     HeadlessPushEventAt(60, {.kind = WindowMessageQuit});
     GameFrameRoutine = [] {
         ++FramesSeen;
