@@ -1,7 +1,37 @@
-// The executable's start-up: chooses the host backend and runs the shell.
+// The executable's start-up: chooses the host backend, installs the game's frame routine and
+// runs the shell.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/frame.h"
+#include "platform/error_trapper.h"
+#include "platform/host.h"
 #include "platform/shell.h"
 
-int main() {
-    ResetShellState();
-    return 0;
+namespace {
+
+const HostBackend* ChooseHost() {
+    const char* requested = std::getenv("VELLORAMA_PLATFORM");
+    if (requested && std::strcmp(requested, "headless") == 0) return &HeadlessHost;
+#ifdef VELLORAMA_HAVE_SDL
+    return &SdlHost;
+#else
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const HostBackend* host = ChooseHost();
+    if (!host) {
+        std::fputs("vellorama: this build has no display backend; set VELLORAMA_PLATFORM=headless to run without one\n",
+                   stderr);
+        return ShellExitNoHost;
+    }
+    Host = host;
+    GameFrameRoutine = RunGameFrame;
+    InstallCrashHandlers();
+    return RunShell(argc > 1 ? argv[1] : "");
 }

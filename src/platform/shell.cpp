@@ -1,9 +1,18 @@
-// The application shell's globals.
+// The application shell: start-up order, the main loop, shut-down order, and the shell's globals.
 #include "platform/shell.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
+
+#include "platform/display.h"
+#include "platform/error_trapper.h"
+#include "platform/host.h"
+#include "platform/input_devices.h"
+#include "platform/input_queues.h"
+#include "platform/sound.h"
+#include "platform/window_proc.h"
 
 char ErrorCaption[ErrorTextCapacity];
 char ErrorText[ErrorTextCapacity];
@@ -14,20 +23,106 @@ std::uint32_t ErrorTrapperActivity;
 std::uint32_t QuitRequested;
 LocalClockRecord LocalClock;
 
-void RequestQuit() { QuitRequested = 1; }
+const char* CommandLine = "";
+std::uint32_t CloseRequested;
+std::uint32_t AppActive = 1;
+std::uint32_t WindowMinimized;
+std::int32_t ClientWidth;
+std::int32_t ClientHeight;
+std::uint32_t DisplayChanged;
+ScreenFormatRecord ScreenFormat;
+std::uint32_t MouseButtonEventSeen;
+SystemInfoRecord SystemInfo;
+std::int32_t CurrentCursor = HostArrowCursor;
 
-// TODO: both clocks move onto the host backend, so that headless runs use a virtual clock.
-std::uint32_t GetMilliseconds() {
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+namespace {
+
+void NoFrame() {}
+bool PassMessage(const WindowMessage&) { return false; }
+
+void ReadSystemFacts() {
+    std::uint64_t memory = Host->totalPhysicalMemory();
+    SystemInfo.totalPhysicalMemory = static_cast<std::uint32_t>(std::min<std::uint64_t>(memory, 0xFFFFFFFFu));
+    HostDisplayMode desktop = Host->desktopMode();
+    ScreenFormat = {.width = desktop.width, .height = desktop.height, .bitsPerPixel = desktop.bitsPerPixel};
 }
 
-void ReadLocalClock() {
-    std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    LocalClock.minute = static_cast<std::uint16_t>(local.tm_min);
-    LocalClock.hour = static_cast<std::uint16_t>(local.tm_hour);
+void RunMainLoop() {
+    while (PumpMessages()) {
+        GameFrameRoutine();
+        if (DisplayReady) UpdateScreen();
+    }
+    CloseDisplay();
+}
+
+ShellExitCode RunShellSteps(const char* commandLine) {
+    ResetShellState();
+    ResetInputQueues();
+    ResetInputDevices();
+    ResetDisplayState();
+    ResetSoundState();
+    CommandLine = commandLine ? commandLine : "";
+
+    if (!Host->start()) {
+        std::fprintf(stderr, "Vellorama cannot start on the %s host: %s\n", Host->name, Host->lastError());
+        return ShellExitNoHost;
+    }
+    ReadSystemFacts();
+    InitDisplayDrivers();
+    InitDirectInput();
+    InitSoundDevices();
+    SaveMidiState();
+
+    RunMainLoop();
+
+    RestoreMidiState();
+    StopAllStreams();   // no refill may run while the sound buffers go
+    ReleaseSoundSystem();
+    ReleaseDirectInput();
+    ReleaseDisplayLibrary();
+    if (ErrorPending) ShowErrorTrapperBox();
+    Host->stop();
+    return ErrorPending ? ShellExitFatalError : ShellExitNormal;
+}
+
+}  // namespace
+
+void (*GameFrameRoutine)() = NoFrame;
+bool (*WindowMessageFilter)(const WindowMessage& message) = PassMessage;
+
+void RequestQuit() { QuitRequested = 1; }
+
+std::uint32_t GetMilliseconds() { return Host->milliseconds(); }
+
+void SleepMilliseconds(std::uint32_t ms) { Host->sleepMilliseconds(ms); }
+
+void ReadLocalClock() { Host->localTime(LocalClock.hour, LocalClock.minute); }
+
+void* AllocateMemory(std::size_t size, std::uint32_t flag) { return flag == 0 ? std::malloc(size) : nullptr; }
+
+void FreeMemory(void* block) { std::free(block); }
+
+ShellExitCode RunShell(const char* commandLine) {
+    try {
+        return RunShellSteps(commandLine);
+    } catch (...) {
+        // The one place that catches everything: a crash is reported, never carried on from.
+        ReportException(ExceptionUnspecified);
+        return ShellExitCrash;
+    }
+}
+
+bool PumpMessages() {
+    WindowMessage message;
+    while (Host->nextMessage(message)) {
+        if (message.kind == WindowMessageQuit) {
+            QuitRequested = 1;
+            return false;
+        }
+        DispatchWindowMessage(message);
+    }
+    PollDirectInputDevices();
+    return QuitRequested == 0;
 }
 
 void ResetShellState() {
@@ -38,4 +133,16 @@ void ResetShellState() {
     std::memset(ErrorDiagnosticWords, 0, sizeof ErrorDiagnosticWords);
     ErrorTrapperActivity = ErrorLocationGame;
     QuitRequested = 0;
+    LocalClock = {};
+    CommandLine = "";
+    CloseRequested = 0;
+    AppActive = 1;
+    WindowMinimized = 0;
+    ClientWidth = 0;
+    ClientHeight = 0;
+    DisplayChanged = 0;
+    ScreenFormat = {};
+    MouseButtonEventSeen = 0;
+    SystemInfo = {};
+    CurrentCursor = HostArrowCursor;
 }

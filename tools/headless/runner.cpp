@@ -1,0 +1,185 @@
+// The headless runner.
+#include "runner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "core/frame.h"
+#include "input_script.h"
+#include "platform/headless/headless_host.h"
+#include "platform/shell.h"
+#include "png_writer.h"
+
+namespace {
+
+struct RunnerState {
+    bool limitFrames = false;
+    std::uint32_t frameLimit = 0;
+    std::uint32_t framesRun = 0;
+    bool limitReached = false;
+    std::vector<ScriptEvent> frameEvents = {};   // by frame
+    std::size_t nextFrameEvent = 0;
+};
+
+RunnerState Runner;
+
+// Queues the script's events for the pump before `frame`.
+void QueueEventsBefore(std::uint32_t frame) {
+    while (Runner.nextFrameEvent < Runner.frameEvents.size() && Runner.frameEvents[Runner.nextFrameEvent].when <= frame) {
+        HeadlessPushEvent(Runner.frameEvents[Runner.nextFrameEvent].message);
+        ++Runner.nextFrameEvent;
+    }
+}
+
+void RunnerFrame() {
+    RunGameFrame();
+    ++Runner.framesRun;
+    if (Runner.limitFrames && Runner.framesRun >= Runner.frameLimit && !QuitRequested) {
+        Runner.limitReached = true;
+        RequestQuit();
+    }
+    QueueEventsBefore(Runner.framesRun + 1);
+}
+
+bool LoadScript(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<ScriptEvent> events;
+    if (!ParseInputScript(text.str(), events, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    for (const ScriptEvent& event : events) {
+        if (event.timing == ScriptTimingAtMilliseconds) {
+            HeadlessPushEventAt(event.when, event.message);
+        } else {
+            Runner.frameEvents.push_back(event);
+        }
+    }
+    std::stable_sort(Runner.frameEvents.begin(), Runner.frameEvents.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.when < b.when; });
+    return true;
+}
+
+bool EnterRoot(const std::string& root, std::string& error) {
+    std::error_code failure;
+    std::filesystem::path folder = std::filesystem::absolute(root, failure);
+    if (failure || !std::filesystem::is_directory(folder, failure)) {
+        error = root + ": not a folder";
+        return false;
+    }
+    std::filesystem::path setup = folder / "vellorama-setup.ini";
+    if (std::filesystem::exists(setup, failure)) setenv("VELLORAMA_SETUP", setup.c_str(), 0);
+    if (chdir(folder.c_str()) != 0) {
+        error = root + ": cannot be entered";
+        return false;
+    }
+    return true;
+}
+
+RunnerSummary BadUse(const std::string& error) {
+    std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
+    return RunnerSummary{.exitReason = "bad-use", .exitCode = RunnerExitBadUse};
+}
+
+const char* ExitReason(ShellExitCode code) {
+    switch (code) {
+    case ShellExitFatalError: return "fatal-error";
+    case ShellExitCrash: return "crash";
+    case ShellExitNoHost: return "no-host";
+    case ShellExitNormal: break;
+    }
+    return Runner.limitReached ? "frame-limit" : "quit";
+}
+
+}  // namespace
+
+bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png") {
+            error = "unknown argument " + option;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        std::string value = argv[++i];
+        if (option == "--frames") {
+            const char* end = value.data() + value.size();
+            auto [stop, failure] = std::from_chars(value.data(), end, options.frames);
+            if (failure != std::errc{} || stop != end || value.empty()) {
+                error = "--frames takes a count";
+                return false;
+            }
+            options.limitFrames = true;
+        } else if (value.empty()) {
+            error = option + " needs a value";
+            return false;
+        } else if (option == "--root") {
+            options.root = value;
+        } else if (option == "--events") {
+            options.eventsPath = value;
+        } else {
+            options.pngPath = value;
+        }
+    }
+    return true;
+}
+
+RunnerSummary RunHeadless(const RunnerOptions& options) {
+    Host = &HeadlessHost;
+    HeadlessReset();
+    Runner = RunnerState{.limitFrames = options.limitFrames, .frameLimit = options.frames};
+
+    std::string error;
+    std::string pngPath = options.pngPath;
+    if (!pngPath.empty()) pngPath = std::filesystem::absolute(pngPath).string();
+    if (!options.eventsPath.empty() && !LoadScript(options.eventsPath, error)) return BadUse(error);
+    if (!options.root.empty() && !EnterRoot(options.root, error)) return BadUse(error);
+    if (Runner.limitFrames && Runner.frameLimit == 0) {
+        Runner.limitReached = true;
+        HeadlessPushEventAt(0, WindowMessage{.kind = WindowMessageQuit});
+    }
+    QueueEventsBefore(1);
+
+    std::uint32_t ticksBefore = TicksRun;
+    GameFrameRoutine = RunnerFrame;
+    ShellExitCode code = RunShell("");
+    RunnerSummary summary{.frames = Runner.framesRun,
+                          .ticks = TicksRun - ticksBefore,
+                          .exitReason = ExitReason(code),
+                          .exitCode = code};
+
+    if (!pngPath.empty()) {
+        HeadlessFrameView frame = HeadlessFrame();
+        if (frame.presentCount == 0) {
+            std::fprintf(stderr, "vellorama-headless: no frame was presented; %s not written\n", pngPath.c_str());
+            if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
+        } else if (!WritePalettePng(pngPath, frame.width, frame.height, frame.pixels, frame.palette, error)) {
+            std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
+            if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
+        }
+    }
+    return summary;
+}
+
+std::string FormatRunnerSummary(const RunnerSummary& summary) {
+    return "frames=" + std::to_string(summary.frames) + " ticks=" + std::to_string(summary.ticks) +
+           " exit=" + summary.exitReason;
+}
