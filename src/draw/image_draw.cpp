@@ -6,6 +6,10 @@
 #include <span>
 #include <type_traits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "draw/image_codec.h"
 
 std::uint32_t SpriteDrawMode;
@@ -158,7 +162,7 @@ void BlitOpaque(const BlitJob& job) {
 // Sixteen pixels at a time: a lane-wise select keeps the destination under source zeros.
 using PixelLanes = std::uint8_t __attribute__((vector_size(16)));
 
-void CopyTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns) {
+void CopyTransparentRowPortable(const std::uint8_t* source, std::uint8_t* dest, int columns) {
     int column = 0;
     for (; column + 16 <= columns; column += 16) {
         PixelLanes s;
@@ -175,7 +179,7 @@ void CopyTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int colu
     }
 }
 
-void RemapRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+void RemapRowPortable(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
     for (int column = 0; column < columns; ++column) {
         dest[column] = map[source[column]];
     }
@@ -183,14 +187,90 @@ void RemapRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const
 
 // Mapped in pieces into a scratch row first, then laid down with the transparent copy: two
 // simple loops beat one loop with a test per pixel.
-void RemapTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+void RemapTransparentRowPortable(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
     constexpr int PieceColumns = 256;
     std::uint8_t mapped[PieceColumns];
     for (int start = 0; start < columns; start += PieceColumns) {
         int count = std::min(PieceColumns, columns - start);
-        RemapRow(source + start, mapped, count, map);
-        CopyTransparentRow(mapped, dest + start, count);
+        RemapRowPortable(source + start, mapped, count, map);
+        CopyTransparentRowPortable(mapped, dest + start, count);
     }
+}
+
+#if defined(__x86_64__)
+// The same rows 64 pixels at a time where the processor has byte permutes: a 256-entry colour map
+// is four registers, and masked stores keep the destination under source zeros.
+#define VELLORAMA_WIDE_PIXELS __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+VELLORAMA_WIDE_PIXELS inline __mmask64 TailMask(int count) {
+    return count >= 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+}
+
+VELLORAMA_WIDE_PIXELS inline __m512i MapLanes(__m512i index, const __m512i (&table)[4]) {
+    __m512i low = _mm512_permutex2var_epi8(table[0], index, table[1]);
+    __m512i high = _mm512_permutex2var_epi8(table[2], index, table[3]);
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
+}
+
+VELLORAMA_WIDE_PIXELS void CopyTransparentRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns) {
+    for (int column = 0; column < columns; column += 64) {
+        __mmask64 lanes = TailMask(columns - column);
+        __m512i s = _mm512_maskz_loadu_epi8(lanes, source + column);
+        _mm512_mask_storeu_epi8(dest + column, _mm512_test_epi8_mask(s, s), s);
+    }
+}
+
+VELLORAMA_WIDE_PIXELS void RemapRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
+                                        const std::uint8_t* map) {
+    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
+                              _mm512_loadu_si512(map + 192)};
+    for (int column = 0; column < columns; column += 64) {
+        __mmask64 lanes = TailMask(columns - column);
+        __m512i s = _mm512_maskz_loadu_epi8(lanes, source + column);
+        _mm512_mask_storeu_epi8(dest + column, lanes, MapLanes(s, table));
+    }
+}
+
+VELLORAMA_WIDE_PIXELS void RemapTransparentRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
+                                                   const std::uint8_t* map) {
+    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
+                              _mm512_loadu_si512(map + 192)};
+    for (int column = 0; column < columns; column += 64) {
+        __mmask64 lanes = TailMask(columns - column);
+        __m512i mapped = MapLanes(_mm512_maskz_loadu_epi8(lanes, source + column), table);
+        // A colour that maps to 0 is transparent too, as in the plain loops.
+        _mm512_mask_storeu_epi8(dest + column, lanes & _mm512_test_epi8_mask(mapped, mapped), mapped);
+    }
+}
+#undef VELLORAMA_WIDE_PIXELS
+
+const bool WidePixels = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                        __builtin_cpu_supports("avx512vbmi");
+inline bool HasWidePixels() { return WidePixels; }
+#else
+inline bool HasWidePixels() { return false; }
+void CopyTransparentRowWide(const std::uint8_t*, std::uint8_t*, int) {}
+void RemapRowWide(const std::uint8_t*, std::uint8_t*, int, const std::uint8_t*) {}
+void RemapTransparentRowWide(const std::uint8_t*, std::uint8_t*, int, const std::uint8_t*) {}
+#endif
+
+// Colour maps passed here always hold 256 bytes (maps that do not draw nothing). Short rows stay
+// on the plain loops: loading the map into registers costs more than a few lookups.
+constexpr int WideRowMinimum = 24;
+
+void CopyTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns) {
+    columns >= WideRowMinimum && HasWidePixels() ? CopyTransparentRowWide(source, dest, columns)
+                                                 : CopyTransparentRowPortable(source, dest, columns);
+}
+
+void RemapRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    columns >= WideRowMinimum && HasWidePixels() ? RemapRowWide(source, dest, columns, map)
+                                                 : RemapRowPortable(source, dest, columns, map);
+}
+
+void RemapTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    columns >= WideRowMinimum && HasWidePixels() ? RemapTransparentRowWide(source, dest, columns, map)
+                                                 : RemapTransparentRowPortable(source, dest, columns, map);
 }
 
 // Runs are mostly short: small copies stay inline.
