@@ -5,9 +5,12 @@
 #include <cstring>
 
 #include "core/frame.h"
+#include "core/game_steps.h"
+#include "park/park_install.h"
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
+#include "world/world_install.h"
 
 namespace {
 
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
         return ShellExitNoHost;
     }
     Host = host;
+    InstallWorld();
+    InstallPark();
+    if (const char* step = FindUnfilledGameStep()) {
+        std::fprintf(stderr, "vellorama: nothing installed the game step %s\n", step);
+        return ShellExitCrash;
+    }
     GameFrameRoutine = RunGameFrame;
     InstallCrashHandlers();
     return RunShell(argc > 1 ? argv[1] : "");

@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "core/frame.h"
+#include "core/game_steps.h"
 #include "input_script.h"
+#include "park/park_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/shell.h"
 #include "png_writer.h"
+#include "world/world_install.h"
 
 namespace {
 
@@ -157,6 +160,13 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
         HeadlessPushEventAt(0, WindowMessage{.kind = WindowMessageQuit});
     }
     QueueEventsBefore(1);
+
+    InstallWorld();
+    InstallPark();
+    if (const char* step = FindUnfilledGameStep()) {
+        std::fprintf(stderr, "vellorama-headless: nothing installed the game step %s\n", step);
+        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
+    }
 
     std::uint32_t ticksBefore = TicksRun;
     GameFrameRoutine = RunnerFrame;
