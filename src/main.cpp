@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     Host = host;
     InstallWorld();
     InstallPark();
-    if (const char* step = FindUnfilledGameStep()) {
-        std::fprintf(stderr, "vellorama: nothing installed the game step %s\n", step);
+    if (const GameStepRow* step = FindUnfilledGameStep()) {
+        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
+                     step->name);
         return ShellExitCrash;
     }
     GameFrameRoutine = RunGameFrame;

@@ -22,13 +22,13 @@ constexpr bool IsPending(Index index, const Index (&pending)[PendingCount]) {
     return std::find(std::begin(pending), std::end(pending), index) != std::end(pending);
 }
 
-// The name of the first row that is (or is not) filled while it is (or is not) listed pending.
+// The first row that is (or is not) filled while it is (or is not) listed pending.
 template <typename Index, typename Routine, std::size_t Count, std::size_t PendingCount>
-const char* FindRow(const std::array<Routine, Count>& routines, Routine none, const Index (&pendingRows)[PendingCount],
+const GameStepRow* FindRow(const std::array<Routine, Count>& routines, Routine none, const Index (&pendingRows)[PendingCount],
                     const GameStepRow (&rows)[Count], bool filled, bool pending) {
     for (std::size_t index = 0; index < Count; ++index) {
         if ((routines[index] != none) == filled && IsPending(static_cast<Index>(index), pendingRows) == pending) {
-            return rows[index].name;
+            return &rows[index];
         }
     }
     return nullptr;
@@ -58,16 +58,16 @@ void InstallGameQuery(GameQuery query, GameQueryRoutine routine) {
     if (routine) GameQueryRoutines[query] = routine;
 }
 
-const char* FindUnfilledGameStep() {
-    if (const char* name = FindRow(GameStepRoutines, &NoStep, PendingGameSteps, GameStepRows, false, false)) {
-        return name;
+const GameStepRow* FindUnfilledGameStep() {
+    if (const GameStepRow* row = FindRow(GameStepRoutines, &NoStep, PendingGameSteps, GameStepRows, false, false)) {
+        return row;
     }
     return FindRow(GameQueryRoutines, &NoQuery, PendingGameQueries, GameQueryRows, false, false);
 }
 
-const char* FindStalePendingGameStep() {
-    if (const char* name = FindRow(GameStepRoutines, &NoStep, PendingGameSteps, GameStepRows, true, true)) {
-        return name;
+const GameStepRow* FindStalePendingGameStep() {
+    if (const GameStepRow* row = FindRow(GameStepRoutines, &NoStep, PendingGameSteps, GameStepRows, true, true)) {
+        return row;
     }
     return FindRow(GameQueryRoutines, &NoQuery, PendingGameQueries, GameQueryRows, true, true);
 }

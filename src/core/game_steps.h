@@ -125,12 +125,11 @@ inline bool AskGameQuery(GameQuery query) { return GameQueryRoutines[query](); }
 void InstallGameStep(GameStep step, GameStepRoutine routine);
 void InstallGameQuery(GameQuery query, GameQueryRoutine routine);
 
-// The start-up check, after every folder has installed: the name of a row that holds no routine
-// and is not listed as pending (core/pending_steps.h), or null when there is none.
-const char* FindUnfilledGameStep();
-// The name of a row that holds a routine but is still listed as pending (the list is stale), or
-// null.
-const char* FindStalePendingGameStep();
+// The start-up check, after every folder has installed: a row that holds no routine and is not
+// listed as pending (core/pending_steps.h), or null when there is none.
+const GameStepRow* FindUnfilledGameStep();
+// A row that holds a routine but is still listed as pending (the list is stale), or null.
+const GameStepRow* FindStalePendingGameStep();
 
 // Every row back to its no-op (tests).
 void ResetGameSteps();

@@ -23,11 +23,13 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
 
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {
     ResetGameSteps();
-    EXPECT_STREQ(FindUnfilledGameStep(), "ResetSprites") << "the first row no folder installed";
+    ASSERT_NE(FindUnfilledGameStep(), nullptr);
+    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetSprites") << "the first row no folder installed";
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
     InstallWorld();
     InstallGameStep(GameStepUpdateAllGuests, [] {});
-    EXPECT_STREQ(FindStalePendingGameStep(), "UpdateAllGuests") << "installed, so no longer pending";
+    ASSERT_NE(FindStalePendingGameStep(), nullptr);
+    EXPECT_STREQ(FindStalePendingGameStep()->name, "UpdateAllGuests") << "installed, so no longer pending";
     InstallGameStep(GameStepUpdateAllGuests, nullptr);
-    EXPECT_STREQ(FindStalePendingGameStep(), "UpdateAllGuests") << "a null routine changes nothing";
+    EXPECT_STREQ(FindStalePendingGameStep()->name, "UpdateAllGuests") << "a null routine changes nothing";
 }

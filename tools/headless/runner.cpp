@@ -163,8 +163,9 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
 
     InstallWorld();
     InstallPark();
-    if (const char* step = FindUnfilledGameStep()) {
-        std::fprintf(stderr, "vellorama-headless: nothing installed the game step %s\n", step);
+    if (const GameStepRow* step = FindUnfilledGameStep()) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
+                     step->folder, step->name);
         return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
     }
 
