@@ -41,7 +41,7 @@ inline constexpr int IntroFrameCount = 703;
 
 // What each intro image shows, for the data generator. Pictures are drawn at their place on a
 // 640 x 480 screen (the intro centres that screen); palette images hold `width` colours from
-// entry 10 (3 bytes each, blue, green, red) and are drawn never, only uploaded.
+// entry 10 (3 bytes each, blue, green, red) and are never drawn, only uploaded.
 enum IntroImageKind : std::uint8_t {
     IntroImageKindPicture,
     IntroImageKindPalette,
