@@ -5,9 +5,12 @@
 #include <cstring>
 
 #include "core/frame.h"
+#include "core/game_steps.h"
+#include "park/park_install.h"
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
+#include "world/world_install.h"
 
 namespace {
 
@@ -31,6 +34,13 @@ int main(int argc, char** argv) {
         return ShellExitNoHost;
     }
     Host = host;
+    InstallWorld();
+    InstallPark();
+    if (const GameStepRow* step = FindUnfilledGameStep()) {
+        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
+                     step->name);
+        return ShellExitCrash;
+    }
     GameFrameRoutine = RunGameFrame;
     InstallCrashHandlers();
     return RunShell(argc > 1 ? argv[1] : "");

@@ -12,29 +12,10 @@
 #include "core/frame_abandon.h"
 #include "core/settings_file.h"
 #include "platform/shell.h"
+#include "support/data_set.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-std::uint32_t ManifestSize(int fileNumber) {
-    for (const DataFileSizeRow& row : DataFileSizeManifest) {
-        if (row.fileNumber == fileNumber) return row.sizeBytes;
-    }
-    return 1;
-}
-
-// Writes the data files under `root` (sparse, at their manifest sizes), leaving out `skip`.
-void MakeDataFiles(const std::string& root, std::initializer_list<int> skip = {}) {
-    std::filesystem::create_directories(root + "/Data");
-    std::filesystem::create_directories(root + "/Scenarios");
-    for (int number = 0; number < DataFileCount; ++number) {
-        if (!DataFilePathTable[number] || std::find(skip.begin(), skip.end(), number) != skip.end()) continue;
-        std::string path = root + "/" + DataFilePathTable[number];
-        std::replace(path.begin(), path.end(), '\\', '/');
-        WriteWholeFile(path, {});
-        std::filesystem::resize_file(path, ManifestSize(number));
-    }
-}
 
 template <typename Step>
 bool IsFatal(Step step) {
@@ -149,7 +130,7 @@ TEST_F(DataFilesTest, LocatorPrefersInstallThenSourceThenFails) {
 
 TEST_F(DataFilesTest, SizeCheckWantsTheManifestSizes) {
     TempFolder install;
-    MakeDataFiles(install.path());
+    WriteDataFiles(install.path());
     SetGameRoots(install.path().c_str(), install.path().c_str());
     LocateAllDataFiles();
     CheckDataFileSizes();
@@ -192,8 +173,8 @@ TEST_F(DataFilesTest, MemoryClassSetsTheSoundLimits) {
 TEST_F(DataFilesTest, StartUpTakesTheRootsFromTheSetupFile) {
     TempFolder install;
     TempFolder source;
-    MakeDataFiles(install.path(), {DataFileTutorial, DataFileSettings});
-    MakeDataFiles(source.path());
+    WriteDataFiles(install.path(), {DataFileTutorial, DataFileSettings});
+    WriteDataFiles(source.path());
     WriteWholeFile(install.File("vellorama-setup.ini"),
                    [&] {
                        std::string text = "Title=Vellorama\nPath=" + install.path() + "\nSetupPath=" + source.path() +

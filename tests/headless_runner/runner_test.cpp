@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/config_block.h"
+#include "support/data_set.h"
+#include "support/image_set.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -55,13 +58,36 @@ void WriteScript(const TempFolder& folder, const std::string& text) {
 
 TEST(HeadlessRunner, RunsAHundredFramesAndSaysSo) {
     TempFolder folder;
-    Outcome outcome = RunRunner(folder, {"--frames", "100"});
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "100"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_EQ(outcome.out, "frames=100 ticks=0 exit=frame-limit\n");
+    EXPECT_EQ(outcome.out, "frames=100 ticks=0 exit=frame-limit\n") << "still in the intro";
+}
+
+TEST(HeadlessRunner, RunsTheIntroThenTicksOnTheTitleScreen) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "1000"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    // One frame starts the game and the cursor probe, 80 probe (the last also starts the intro),
+    // the intro takes 703, and each of the 217 frames left runs one tick of its 25 ms.
+    EXPECT_EQ(outcome.out, "frames=1000 ticks=217 exit=frame-limit\n");
+    std::vector<std::uint8_t> settings = ReadWholeFile(folder.File("Data/GAME.CFG"));
+    ASSERT_EQ(settings.size(), sizeof(ConfigBlock));
+    EXPECT_EQ(settings[offsetof(ConfigBlock, cursorProbeState)], 1) << "the probe's answer is kept";
+}
+
+TEST(HeadlessRunner, AMissingDataSetIsAFatalError) {
+    TempFolder folder;
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "10"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "frames=1 ticks=0 exit=fatal-error\n");
+    EXPECT_NE(outcome.err.find("Missing or inaccessible data file"), std::string::npos) << outcome.err;
 }
 
 TEST(HeadlessRunner, AScriptedQuitEndsTheRunBeforeItsFrame) {
     TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
     WriteScript(folder, "frame 2 click left 10 10\nframe 5 quit\n");
     Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "100", "--events", folder.File("events.txt")});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
@@ -70,6 +96,7 @@ TEST(HeadlessRunner, AScriptedQuitEndsTheRunBeforeItsFrame) {
 
 TEST(HeadlessRunner, BadUseIsRefusedWithAReason) {
     TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
     WriteScript(folder, "frame 1 move 1 1\nframe 1 fly\n");
     struct Case { std::vector<std::string> arguments; const char* reason; };
     const Case cases[] = {
@@ -79,7 +106,7 @@ TEST(HeadlessRunner, BadUseIsRefusedWithAReason) {
         {{"--events", folder.File("events.txt")}, "line 2: unknown command fly"},
         {{"--events", folder.File("missing.txt")}, "cannot be read"},
         {{"--root", folder.File("nowhere")}, "not a folder"},
-        {{"--frames", "3", "--png", folder.File("frame.png")}, "no frame was presented"},
+        {{"--root", folder.path(), "--frames", "3", "--png", folder.File("frame.png")}, "no frame was presented"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);

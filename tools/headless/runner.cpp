@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "core/frame.h"
+#include "core/game_steps.h"
 #include "input_script.h"
+#include "park/park_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/shell.h"
 #include "png_writer.h"
+#include "world/world_install.h"
 
 namespace {
 
@@ -157,6 +160,14 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
         HeadlessPushEventAt(0, WindowMessage{.kind = WindowMessageQuit});
     }
     QueueEventsBefore(1);
+
+    InstallWorld();
+    InstallPark();
+    if (const GameStepRow* step = FindUnfilledGameStep()) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
+                     step->folder, step->name);
+        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
+    }
 
     std::uint32_t ticksBefore = TicksRun;
     GameFrameRoutine = RunnerFrame;

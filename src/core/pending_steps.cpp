@@ -1,0 +1,33 @@
+// The stand-ins of the steps still to come; each does nothing and reports failure where it could.
+#include "core/pending_steps.h"
+
+std::int32_t LockPrimarySurface(std::uint8_t**, std::int32_t*) { return 0; }
+void UnlockPrimarySurface() {}
+
+std::int32_t OpenPromptDialog(const char*, const char*, char*, std::size_t, std::uint32_t*, std::int32_t*) { return 0; }
+std::int32_t CancelPromptDialog() { return 1; }
+
+std::int32_t CreateSampleBuffer(std::int32_t, SampleChannelRecord*, std::int32_t, std::int32_t) { return 0; }
+std::int32_t PlaySampleBuffer(SampleChannelRecord*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return 0; }
+void ReleaseSampleBuffer(SampleChannelRecord*) {}
+
+DrawingArea ScreenDrawingArea;
+std::uint16_t ScreenWidth;
+std::uint16_t ScreenHeight;
+
+void SyncScreenWithDisplay() {}
+void RemoveScreenOverlays() {}
+void DrawScreenOverlays() {}
+void UpdatePaletteEffects() {}
+void ClearDrawingArea(DrawingArea*, std::uint8_t) {}
+void UploadGamePalette() {}
+void UploadScaledPalette(std::uint32_t, std::uint8_t) {}
+void StartGraphicsDisplay() {}
+
+void ScanScenarioFolder() {}
+void SaveScenarioList() {}
+void RestartTitleSequence() {}
+void RunTitleSequence() {}
+void HandleCommandLineFile() {}
+const char* CommandLineFile = "";
+std::uint8_t TutorialMode;

@@ -1,0 +1,123 @@
+// Every step of the frame, the tick and the start-up that is still empty, in one place: the
+// table rows no folder fills yet, and no-op stand-ins (with the real names and contracts) for the
+// routines and data of the folders at or below core that do not exist yet. Whoever builds one
+// deletes its entry here and the frame then calls the real one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/game_steps.h"
+#include "draw/image_draw.h"
+
+// Table rows that stay no-ops until their folder installs them.
+inline constexpr GameStep PendingGameSteps[] = {
+    GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
+    GameStepSelectSoundDevice,          // ui: open the remembered sound device, start the streams
+    GameStepResetWindowSystem,          // ui: close every window, empty the viewports
+    GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
+    GameStepInvalidateScreen,           // ui: mark the whole screen for redraw
+    GameStepClearNews,                  // park: the news queue emptied
+    GameStepClearParkName,              // park: ParkNameId = 0
+    GameStepResetRides,                 // rides: every ride slot free
+    GameStepResetGuestCounters,         // park: the guest list's counters
+    GameStepResetStaffPatrolAreas,      // park: every patrol area cleared
+    GameStepResetParkState,             // park: the new-game park record (finances among it)
+    GameStepResetSceneryWindowState,    // world: the scenery window's tab and selection
+    GameStepResetRideWindowState,       // rides: the ride windows' remembered choices
+    GameStepResetGuestListState,        // park: the guest list's filter and page
+    GameStepResetStaffListState,        // park: the staff list's selected type back to 0
+    GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
+    GameStepUpdateSoundVolumes,         // ui: releases finished one-shot sounds
+    GameStepUpdateWindowsAndDraw,       // ui: redraw, followed views, the once-a-second event
+    GameStepUpdateTilesPerTick,         // world: grass, scenery ageing, jumping fountains
+    GameStepUpdateAllGuests,            // park: every guest and staff member
+    GameStepUpdateAllVehicles,          // rides
+    GameStepUpdateMiscSprites,          // world: effect sprites and litter
+    GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
+    GameStepUpdatePark,                 // park: guest arrivals, rating
+    GameStepUpdateResearch,             // park
+    GameStepUpdateRideRatings,          // rides: one step of the ratings calculation
+    GameStepUpdateRideMeasurements,     // rides
+    GameStepUpdateVehicleSounds,        // ui
+    GameStepUpdateCrowdSound,           // ui
+    GameStepUpdateWeatherSounds,        // ui: rain and thunder
+    GameStepUpdateTitleMusic,           // ui
+    GameStepUpdateNews,                 // park: the news ticker
+    GameStepUpdateWindowsFrame,         // ui: the per-tick window event
+};
+
+inline constexpr GameQuery PendingGameQueries[] = {
+    GameQueryMouseInteraction,   // ui: InputState is neither 0 nor 1
+    GameQueryTakeViewScrolled,   // ui: bit 7 of InputFlags, cleared
+};
+
+// --- platform: display, dialogs and sample output -------------------------------------------
+
+// Locks the primary surface for reading: its first pixel and its row length in bytes. 1 on
+// success, 0 when there is no primary surface or it is locked already. Pending: always 0.
+std::int32_t LockPrimarySurface(std::uint8_t** pixels, std::int32_t* pitch);
+void UnlockPrimarySurface();
+
+// The modeless text prompt. Open: 1 when opened, 0 when one is open already. Pending: never
+// opens. Cancel: 1 when the dialog is now closed.
+std::int32_t OpenPromptDialog(const char* title, const char* prompt, char* text, std::size_t capacity,
+                              std::uint32_t* done, std::int32_t* result);
+std::int32_t CancelPromptDialog();
+
+// A sample channel record of the sound output: the buffer it holds (-1 none) and what it plays.
+struct SampleChannelRecord {
+    std::int32_t buffer = -1;
+    std::int32_t sample = 0;
+    std::int32_t kind = 0;
+    std::uint32_t sizeBytes = 0;
+};
+// Kind 0 plain, 1 with volume, pan and frequency controls. 1 on success, 0 on failure
+// (pending: always 0, so nothing plays).
+std::int32_t CreateSampleBuffer(std::int32_t sample, SampleChannelRecord* channel, std::int32_t kind,
+                                std::int32_t softwareMixing);
+// Mode 0 once, 1 looping; volume in hundredths of a decibel, frequency 0 the sample's own.
+std::int32_t PlaySampleBuffer(SampleChannelRecord* channel, std::int32_t mode, std::int32_t volume, std::int32_t pan,
+                              std::int32_t frequency);
+void ReleaseSampleBuffer(SampleChannelRecord* channel);
+
+// --- draw: the screen, palettes and overlays ------------------------------------------------
+
+// The whole frame buffer as a zoom-0 area, and the visible screen size; refreshed by
+// SyncScreenWithDisplay. Pending: no pixels (anything drawn into it is clipped away).
+extern DrawingArea ScreenDrawingArea;
+extern std::uint16_t ScreenWidth;
+extern std::uint16_t ScreenHeight;
+
+// Once per frame at its start: the screen drawing area in step with the display.
+void SyncScreenWithDisplay();
+// The carried guest's image and the rain, taken off at the frame's start and put on at its end.
+void RemoveScreenOverlays();
+void DrawScreenOverlays();
+// Colour cycling and the lightning flash, once per frame after the redraw.
+void UpdatePaletteEffects();
+// Fills the area's pixels with one colour.
+void ClearDrawingArea(DrawingArea* area, std::uint8_t colour);
+// Palette image 1226 into entries 10..245; any palette image with every component x scale / 256.
+void UploadGamePalette();
+void UploadScaledPalette(std::uint32_t paletteImage, std::uint8_t scale);
+// The rest of the graphics start after LoadSpriteData: glyph widths, cursors, the video mode of
+// the settings (fatal when none opens, or when started minimized), screen sync and the palette.
+// When StartGraphics exists the start-up calls it in place of both.
+void StartGraphicsDisplay();
+
+// --- core: scenario list, title script, command line, tutorial ------------------------------
+
+// Reads the scenario list, rescans the scenario folder when its files changed; writes the list.
+void ScanScenarioFolder();
+void SaveScenarioList();
+// The title script: restarted (running its first step at once) by the title reset, and stepped
+// every tick while the title screen is up.
+void RestartTitleSequence();
+void RunTitleSequence();
+// The file named on the command line, handled in the first frame that reaches this step; and the
+// rescan the bonus scenario asks for.
+void HandleCommandLineFile();
+extern const char* CommandLineFile;   // remembered by the first frame
+// 0 off, 1 playing back the tutorial recording.
+extern std::uint8_t TutorialMode;

@@ -1,0 +1,6 @@
+// The park folder's start-time registrations.
+#include "park/park_install.h"
+
+#include "park/finance.h"
+
+void InstallPark() { InstallFinance(); }
