@@ -229,25 +229,12 @@ void Press(ChooserControl control) {
     }
 }
 
-WindowRect ChooserRect() {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    GetOverlayScreenSize(width, height);
-    std::int32_t left = std::max(0, (width - ChooserWidth) / 2);
-    std::int32_t top = std::max(0, (height - ChooserHeight) / 2);
-    return {left, top, left + ChooserWidth, top + ChooserHeight};
-}
+WindowRect ChooserRect() { return CentreOverlayBox(ChooserWidth, ChooserHeight); }
 
-WindowRect OnScreen(const WindowRect& area) {
-    WindowRect box = ChooserRect();
-    return {box.left + area.left, box.top + area.top, box.left + area.right, box.top + area.bottom};
-}
+WindowRect OnScreen(const WindowRect& area) { return PlaceInBox(ChooserRect(), area); }
 
 ChooserControl ControlAt(std::int32_t x, std::int32_t y) {
-    for (int control = 0; control < ChooserControlCount; ++control) {
-        if (RectHolds(OnScreen(ControlAreas[control]), x, y)) return static_cast<ChooserControl>(control);
-    }
-    return ChooserControlNone;
+    return static_cast<ChooserControl>(AreaAt(ChooserRect(), ControlAreas, x, y));
 }
 
 bool TakeKeyDown(std::uint32_t key) {

@@ -90,6 +90,17 @@ constexpr LatinRow LatinGlyphs[] = {
 };
 static_assert(std::size(LatinGlyphs) == 255 - 191 + 1);
 
+struct ExtraGlyph {
+    std::uint8_t code = 0;
+    GlyphColumns columns = {};
+};
+
+constexpr ExtraGlyph ExtraGlyphs[] = {
+    {.code = 163, .columns = {0x48, 0x7E, 0x49, 0x41, 0x42}},   // pound
+    {.code = 171, .columns = {0x08, 0x14, 0x2A, 0x14, 0x22}},   // left guillemet
+    {.code = 187, .columns = {0x22, 0x14, 0x2A, 0x14, 0x08}},   // right guillemet
+};
+
 struct Glyph {
     const std::uint8_t* columns = BoxGlyph;
     Accent accent = AccentNone;
@@ -98,17 +109,8 @@ struct Glyph {
 
 Glyph GlyphFor(std::uint8_t character) {
     if (character >= 32 && character <= 122) return {.columns = AsciiGlyphs[character - 32]};
-    if (character == 163) {
-        static constexpr GlyphColumns Pound = {0x48, 0x7E, 0x49, 0x41, 0x42};
-        return {.columns = Pound};
-    }
-    if (character == 171) {
-        static constexpr GlyphColumns Left = {0x08, 0x14, 0x2A, 0x14, 0x22};
-        return {.columns = Left};
-    }
-    if (character == 187) {
-        static constexpr GlyphColumns Right = {0x22, 0x14, 0x2A, 0x14, 0x08};
-        return {.columns = Right};
+    for (const ExtraGlyph& extra : ExtraGlyphs) {
+        if (extra.code == character) return {.columns = extra.columns};
     }
     if (character < 191) return {};
     const LatinRow& row = LatinGlyphs[character - 191];

@@ -61,25 +61,12 @@ void CopyBounded(char* to, std::size_t capacity, const char* from) {
     to[length] = '\0';
 }
 
-WindowRect DialogRect() {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    GetOverlayScreenSize(width, height);
-    std::int32_t left = std::max(0, (width - DialogWidth) / 2);
-    std::int32_t top = std::max(0, (height - DialogHeight) / 2);
-    return {left, top, left + DialogWidth, top + DialogHeight};
-}
+WindowRect DialogRect() { return CentreOverlayBox(DialogWidth, DialogHeight); }
 
-WindowRect OnScreen(const WindowRect& area) {
-    WindowRect dialog = DialogRect();
-    return {dialog.left + area.left, dialog.top + area.top, dialog.left + area.right, dialog.top + area.bottom};
-}
+WindowRect OnScreen(const WindowRect& area) { return PlaceInBox(DialogRect(), area); }
 
 PromptControl ControlAt(std::int32_t x, std::int32_t y) {
-    for (int control = 0; control < PromptControlCount; ++control) {
-        if (RectHolds(OnScreen(ControlAreas[control]), x, y)) return static_cast<PromptControl>(control);
-    }
-    return PromptControlNone;
+    return static_cast<PromptControl>(AreaAt(DialogRect(), ControlAreas, x, y));
 }
 
 bool AcceptsTyping(std::uint32_t character) { return IsGameTextCharacter(character); }

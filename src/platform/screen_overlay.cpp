@@ -140,6 +140,26 @@ void GetOverlayScreenSize(std::int32_t& width, std::int32_t& height) {
     }
 }
 
+WindowRect CentreOverlayBox(std::int32_t width, std::int32_t height) {
+    std::int32_t screenWidth = 0;
+    std::int32_t screenHeight = 0;
+    GetOverlayScreenSize(screenWidth, screenHeight);
+    std::int32_t left = std::max(0, (screenWidth - width) / 2);
+    std::int32_t top = std::max(0, (screenHeight - height) / 2);
+    return {left, top, left + width, top + height};
+}
+
+WindowRect PlaceInBox(const WindowRect& box, const WindowRect& area) {
+    return {box.left + area.left, box.top + area.top, box.left + area.right, box.top + area.bottom};
+}
+
+std::size_t AreaAt(const WindowRect& box, std::span<const WindowRect> areas, std::int32_t x, std::int32_t y) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (RectHolds(PlaceInBox(box, areas[i]), x, y)) return i;
+    }
+    return areas.size();
+}
+
 bool IsOverlayCaretShown() { return (Host->milliseconds() / CaretBlinkMs) % 2 == 0; }
 
 void RefreshOverlayCursor() {

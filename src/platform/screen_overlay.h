@@ -3,7 +3,9 @@
 // key and mouse messages before the window procedure sees them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/overlay_draw.h"
 #include "platform/window_message.h"
@@ -23,6 +25,12 @@ void InstallScreenOverlayFilter();
 
 // The screen the overlays centre on: the frame last drawn on, else the client area, else 640 x 480.
 void GetOverlayScreenSize(std::int32_t& width, std::int32_t& height);
+// A box of that size centred on that screen (never left of or above its corner).
+WindowRect CentreOverlayBox(std::int32_t width, std::int32_t height);
+// `area`, given from `box`'s top-left corner, on the screen.
+WindowRect PlaceInBox(const WindowRect& box, const WindowRect& area);
+// The first of `areas` (from `box`'s top-left corner) that holds the point; areas.size() for none.
+std::size_t AreaAt(const WindowRect& box, std::span<const WindowRect> areas, std::int32_t x, std::int32_t y);
 // True while the caret of a focused field shows (it blinks on the host's clock).
 bool IsOverlayCaretShown();
 // The host's cursor over an overlay is the arrow; leaving it, the game's cursor again. Overlays
