@@ -116,7 +116,10 @@ bool FilterScreenOverlayMessage(const WindowMessage& message) {
     if (message.kind == WindowMessageKeyDown) Screen.lastKeyDownTaken = taken || modalOpen;
     if (IsMouseMessage(message.kind) || message.kind == WindowMessageSetCursor) {
         RefreshOverlayCursor();
-        if (message.kind == WindowMessageSetCursor && Screen.pointerOverOverlay) taken = true;
+        if (message.kind == WindowMessageSetCursor && Screen.pointerOverOverlay) {
+            Host->setCursor(HostArrowCursor);
+            taken = true;
+        }
     }
     // The game sees every key come up, and every button it saw go down: nothing stays held.
     if (message.kind == WindowMessageKeyUp || message.kind == WindowMessageSysKeyUp) return false;
