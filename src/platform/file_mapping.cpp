@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 
 #include "platform/files.h"
 
@@ -29,29 +31,40 @@ MappedFileView MapFileIntoMemory(const char* path, std::int32_t mode, std::size_
         return {};
     }
     bool writable = mode == FileMapModeReadWrite;
-    int descriptor = writable ? open(hostPath, O_RDWR | O_CREAT | O_CLOEXEC, 0644) : open(hostPath, O_RDONLY | O_CLOEXEC);
+    bool created = false;
+    int descriptor = open(hostPath, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (descriptor < 0 && writable && errno == ENOENT) {
+        descriptor = open(hostPath, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        created = descriptor >= 0;
+    }
     if (descriptor < 0) {
         return {};
     }
+    // A failure takes back what this call did: a file it created goes again.
+    auto fail = [&]() -> MappedFileView {
+        close(descriptor);
+        if (created) {
+            unlink(hostPath);
+        }
+        return {};
+    };
     struct stat info;
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
-        return {};
+        return fail();
     }
     auto fileSize = static_cast<std::size_t>(info.st_size);
     std::size_t viewSize = size == 0 ? fileSize : size;
-    if (writable && viewSize > fileSize && ftruncate(descriptor, static_cast<off_t>(viewSize)) != 0) {
-        viewSize = 0;
+    if (viewSize == 0 || (!writable && viewSize > fileSize) || viewSize > static_cast<std::size_t>(INT64_MAX)) {
+        return fail();
     }
-    if (viewSize == 0 || (!writable && viewSize > fileSize)) {
-        close(descriptor);
-        return {};
+    if (writable && viewSize > fileSize && ftruncate(descriptor, static_cast<off_t>(viewSize)) != 0) {
+        return fail();
     }
     void* view = mmap(nullptr, viewSize, writable ? PROT_READ | PROT_WRITE : PROT_READ, MAP_SHARED, descriptor, 0);
-    close(descriptor);   // the mapping keeps the file alive
     if (view == MAP_FAILED) {
-        return {};
+        return fail();
     }
+    close(descriptor);   // the mapping keeps the file alive
     LiveViews[slot] = {.view = view, .size = viewSize};
     return LiveViews[slot];
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -93,7 +94,117 @@ bool FindCaseInsensitive(const char* folder, const char* name, char* found, std:
     return matched;
 }
 
+struct FileSearch {
+    DIR* folder = nullptr;                        // null marks a free slot
+    char pattern[FileSearchNameCapacity] = {};
+};
+
+FileSearch FileSearches[MaxFileSearches];
+
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// The next regular file in the search's folder that matches its pattern.
+bool NextMatch(FileSearch& search, FileSearchRecord* found) {
+    while (dirent* entry = readdir(search.folder)) {
+        std::size_t length = std::strlen(entry->d_name);
+        if (length >= sizeof found->fileName || !MatchesFilePattern(search.pattern, entry->d_name)) {
+            continue;
+        }
+        struct stat info;
+        if (fstatat(dirfd(search.folder), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        auto size = static_cast<std::uint64_t>(info.st_size);
+        found->sizeHigh = static_cast<std::uint32_t>(size >> 32);
+        found->sizeLow = static_cast<std::uint32_t>(size);
+        std::memcpy(found->fileName, entry->d_name, length + 1);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool MatchesFilePattern(const char* pattern, const char* name) {
+    // Greedy with one backtrack point: the last star seen and where its run ended.
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern && (*pattern == '?' || SameLetter(*pattern, *name))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') {
+        ++pattern;
+    }
+    return *pattern == '\0';
+}
+
+FileSearchHandle FindFirstFileMatch(const char* pattern, FileSearchRecord* found) {
+    int slot = 0;
+    while (slot < MaxFileSearches && FileSearches[slot].folder) {
+        ++slot;
+    }
+    if (slot == MaxFileSearches || !found) {
+        return -1;
+    }
+    const char* last = std::strrchr(pattern, '\\');
+    if (const char* slash = std::strrchr(pattern, '/'); slash && (!last || slash > last)) {
+        last = slash;
+    }
+    const char* namePattern = last ? last + 1 : pattern;
+    std::size_t folderLength = last ? static_cast<std::size_t>(last - pattern) : 0;
+    char gameFolder[PATH_MAX];
+    char hostFolder[PATH_MAX];
+    if (std::strlen(namePattern) >= FileSearchNameCapacity || folderLength + 2 > sizeof gameFolder) {
+        return -1;
+    }
+    std::memcpy(gameFolder, pattern, folderLength);
+    gameFolder[folderLength] = '\0';
+    if (last && folderLength == 0) {
+        std::strcpy(gameFolder, "/");   // a pattern in the root folder
+    }
+    if (!ResolveGamePath(*gameFolder ? gameFolder : ".", hostFolder, sizeof hostFolder)) {
+        return -1;
+    }
+    FileSearch& search = FileSearches[slot];
+    search.folder = opendir(hostFolder);
+    if (!search.folder) {
+        return -1;
+    }
+    std::strcpy(search.pattern, namePattern);
+    if (!NextMatch(search, found)) {
+        CloseFileSearch(slot + 1);
+        return -1;
+    }
+    return slot + 1;
+}
+
+std::int32_t FindNextFileMatch(FileSearchHandle search, FileSearchRecord* found) {
+    if (search < 1 || search > MaxFileSearches || !FileSearches[search - 1].folder || !found) {
+        return 0;
+    }
+    return NextMatch(FileSearches[search - 1], found) ? 1 : 0;
+}
+
+void CloseFileSearch(FileSearchHandle search) {
+    if (search < 1 || search > MaxFileSearches || !FileSearches[search - 1].folder) {
+        return;
+    }
+    closedir(FileSearches[search - 1].folder);
+    FileSearches[search - 1] = FileSearch{};
+}
 
 bool ResolveGamePath(const char* gamePath, char* hostPath, std::size_t capacity) {
     std::size_t length = std::strlen(gamePath);
@@ -186,6 +297,9 @@ std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count, 
     }
     std::size_t wanted = count == ReadToEnd ? capacity : static_cast<std::size_t>(count);
     wanted = std::min<std::size_t>({wanted, capacity, INT32_MAX});
+    if (wanted == 0) {
+        return 0;
+    }
     OpenFile& file = OpenFiles[handle - 1];
     auto* bytes = static_cast<std::uint8_t*>(buffer);
     std::size_t done = 0;
@@ -275,5 +389,8 @@ std::int32_t RenameFileReplacing(const char* from, const char* to) {
 void CloseAllFiles() {
     for (int handle = 1; handle <= MaxOpenFiles; ++handle) {
         CloseFileHandle(handle);
+    }
+    for (int search = 1; search <= MaxFileSearches; ++search) {
+        CloseFileSearch(search);
     }
 }

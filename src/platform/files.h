@@ -36,5 +36,28 @@ std::int32_t DeleteFileByName(const char* path);
 // (both files are then as they were). Saves write a temporary file and rename it over the old.
 std::int32_t RenameFileReplacing(const char* from, const char* to);
 
-// Closes every open file (shut-down and tests).
+// Folder search. The pattern is a game path whose last component may hold `*` (any run of
+// characters) and `?` (any one character), matched ignoring case; only regular files are found,
+// and only names that fit FileSearchNameCapacity with their terminating zero.
+inline constexpr std::int32_t FileSearchNameCapacity = 260;
+inline constexpr std::int32_t MaxFileSearches = 8;
+using FileSearchHandle = std::int32_t;
+
+struct FileSearchRecord {
+    std::uint32_t sizeHigh = 0;                  // the file's size, upper and lower 32 bits
+    std::uint32_t sizeLow = 0;
+    char fileName[FileSearchNameCapacity] = {};  // the name alone, as the folder spells it
+};
+
+// Starts a search and stores the first match in `found`: the search handle (never 0), or -1 when
+// nothing matches, the folder cannot be read or MaxFileSearches searches are open already.
+FileSearchHandle FindFirstFileMatch(const char* pattern, FileSearchRecord* found);
+// The next match into `found`: 1, or 0 when there is none (or the handle is not a search).
+std::int32_t FindNextFileMatch(FileSearchHandle search, FileSearchRecord* found);
+// Ends a search; unknown handles are ignored.
+void CloseFileSearch(FileSearchHandle search);
+// True when `name` matches the wildcard pattern (`*`, `?`), ignoring ASCII case.
+bool MatchesFilePattern(const char* pattern, const char* name);
+
+// Closes every open file and search (shut-down and tests).
 void CloseAllFiles();

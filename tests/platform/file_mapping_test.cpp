@@ -57,3 +57,41 @@ TEST(FileMapping, LiveViewsAreLimited) {
     EXPECT_NE(views.back(), nullptr) << "a released slot is used again";
     for (void* view : views) UnmapFileView(view);
 }
+
+TEST(FileMapping, SizesOfReadWriteViewsOnExistingFiles) {
+    struct Case { const char* what; std::size_t fileSize; std::size_t asked; std::size_t viewSize; std::size_t sizeAfter; };
+    constexpr Case cases[] = {
+        {"whole file", 100, 0, 100, 100},
+        {"a part keeps the rest", 100, 10, 10, 100},
+        {"grown to the size asked", 100, 5000, 5000, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::vector<std::uint8_t> bytes(c.fileSize);
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i + 1);
+        WriteWholeFile(folder.File("Scratch.DAT"), bytes);
+        MappedFileView view = MapFileIntoMemory((folder.path() + "\\SCRATCH.dat").c_str(), FileMapModeReadWrite, c.asked);
+        ASSERT_NE(view.view, nullptr);
+        EXPECT_EQ(view.size, c.viewSize);
+        auto* mapped = static_cast<std::uint8_t*>(view.view);
+        EXPECT_EQ(mapped[0], 1);
+        mapped[0] = 0xF0;
+        UnmapFileView(view.view);
+        std::vector<std::uint8_t> after = ReadWholeFile(folder.File("Scratch.DAT"));
+        ASSERT_EQ(after.size(), c.sizeAfter);
+        EXPECT_EQ(after[0], 0xF0);
+        EXPECT_EQ(after[c.fileSize - 1], c.fileSize) << "the old contents stay";
+        EXPECT_FALSE(std::filesystem::exists(folder.File("SCRATCH.dat"))) << "no second file";
+    }
+}
+
+TEST(FileMapping, AFailedReadWriteMapLeavesNoNewFile) {
+    TempFolder folder;
+    EXPECT_EQ(MapFileIntoMemory(folder.File("new.bin").c_str(), FileMapModeReadWrite, 0).view, nullptr)
+        << "nothing to map: a new file with no size";
+    EXPECT_FALSE(std::filesystem::exists(folder.File("new.bin")));
+    WriteWholeFile(folder.File("empty.bin"), {});
+    EXPECT_EQ(MapFileIntoMemory(folder.File("empty.bin").c_str(), FileMapModeReadWrite, 0).view, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("empty.bin"))) << "a file that was there stays";
+}

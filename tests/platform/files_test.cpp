@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,4 +100,144 @@ TEST(Files, RenameReplacesTheTargetWhole) {
     EXPECT_EQ(ReadWholeFile(folder.File("Old.CFG")), (std::vector<std::uint8_t>{7, 7}));
     EXPECT_EQ(RenameFileReplacing(from.c_str(), to.c_str()), -1) << "nothing to rename";
     EXPECT_EQ(ReadWholeFile(folder.File("Old.CFG")), (std::vector<std::uint8_t>{7, 7}));
+}
+
+// With standard input closed the system hands out descriptor 0; the game's handle must still be
+// non-zero, since 0 is the game's "no file".
+TEST(Files, HandlesAreNeverZeroWithStandardInputClosed) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("a.bin"), {9, 8, 7});
+    int savedInput = dup(0);
+    ASSERT_GE(savedInput, 0);
+    close(0);
+    FileHandle handle = OpenFileForRead(folder.File("a.bin").c_str());
+    std::uint8_t got[3] = {};
+    std::int32_t read = ReadFileBytes(handle, got, ReadToEnd, sizeof got);
+    std::int32_t closed = CloseFileHandle(handle);
+    dup2(savedInput, 0);
+    close(savedInput);
+    EXPECT_GT(handle, 0);
+    EXPECT_EQ(read, 3);
+    EXPECT_EQ(got[2], 7);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Files, UnknownHandlesFailCleanly) {
+    std::uint8_t byte = 0;
+    for (FileHandle handle : {0, -1, MaxOpenFiles, MaxOpenFiles + 1, 12345}) {
+        SCOPED_TRACE(handle);
+        EXPECT_EQ(ReadFileBytes(handle, &byte, 1, 1), -1);
+        EXPECT_EQ(WriteFileBytes(handle, &byte, 1), -1);
+        EXPECT_EQ(SeekFileFromEnd(handle, 0), -1);
+        EXPECT_NE(CloseFileHandle(handle), 0);
+    }
+}
+
+TEST(Files, WrittenFilesReadBackAndCreateReplacesTheOldContents) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("Park.SV4"), Pattern(500));
+    std::string gamePath = folder.path() + "\\park.sv4";
+    FileHandle handle = CreateFileForWrite(gamePath.c_str());
+    ASSERT_GT(handle, 0);
+    const std::uint8_t bytes[] = {1, 2, 3, 4};
+    EXPECT_EQ(WriteFileBytes(handle, bytes, 4), 4);
+    EXPECT_EQ(SeekFileFromEnd(handle, 0), 4);
+    EXPECT_EQ(CloseFileHandle(handle), 1);
+    EXPECT_EQ(ReadWholeFile(folder.File("Park.SV4")), (std::vector<std::uint8_t>{1, 2, 3, 4}))
+        << "the existing file, whatever its case, is the one written";
+    EXPECT_FALSE(std::filesystem::exists(folder.File("park.sv4")));
+}
+
+TEST(FileMatching, WildcardsIgnoreCase) {
+    struct Case { const char* pattern; const char* name; bool matches; };
+    constexpr Case cases[] = {
+        {"*.SV4", "park1.sv4", true},
+        {"*.SV4", "Park1.SV4", true},
+        {"*.SV4", ".sv4", true},
+        {"*.SV4", "park1.sv40", false},
+        {"*.SV4", "park1sv4", false},
+        {"*.SV4", "park1.sv4.bak", false},
+        {"?.TD4", "a.td4", true},
+        {"?.TD4", "ab.td4", false},
+        {"?.TD4", ".td4", false},
+        {"A*B*C", "aXbYc", true},
+        {"A*B*C", "abcabc", true},
+        {"A*B*C", "abcab", false},
+        {"*", "", true},
+        {"", "", true},
+        {"", "a", false},
+        {"**x", "aax", true},
+        {"scr?.pcx", "SCR1.PCX", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " / " + c.name);
+        EXPECT_EQ(MatchesFilePattern(c.pattern, c.name), c.matches);
+    }
+}
+
+namespace {
+
+std::vector<std::string> SearchAll(const std::string& pattern, std::vector<std::uint64_t>* sizes = nullptr) {
+    std::vector<std::string> names;
+    FileSearchRecord found;
+    FileSearchHandle search = FindFirstFileMatch(pattern.c_str(), &found);
+    if (search == -1) return names;
+    EXPECT_NE(search, 0);
+    do {
+        names.push_back(found.fileName);
+        if (sizes) sizes->push_back((std::uint64_t{found.sizeHigh} << 32) | found.sizeLow);
+    } while (FindNextFileMatch(search, &found) == 1);
+    EXPECT_EQ(FindNextFileMatch(search, &found), 0) << "stays at the end";
+    CloseFileSearch(search);
+    return names;
+}
+
+}  // namespace
+
+TEST(FileSearch, FindsRegularFilesByPatternInAGamePathFolder) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("Saved Games"));
+    std::filesystem::create_directory(folder.File("Saved Games/Folder.SV4"));
+    WriteWholeFile(folder.File("Saved Games/One.SV4"), Pattern(10));
+    WriteWholeFile(folder.File("Saved Games/two.sv4"), Pattern(300));
+    WriteWholeFile(folder.File("Saved Games/three.SC4"), Pattern(1));
+    std::vector<std::uint64_t> sizes;
+    std::vector<std::string> names = SearchAll(folder.path() + "\\saved games\\*.SV4", &sizes);
+    std::vector<std::pair<std::string, std::uint64_t>> pairs;
+    for (std::size_t i = 0; i < names.size(); ++i) pairs.emplace_back(names[i], sizes[i]);
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::uint64_t>>{{"One.SV4", 10}, {"two.sv4", 300}}))
+        << "the folder named like a saved game is not found";
+    EXPECT_TRUE(SearchAll(folder.path() + "\\Saved Games\\*.TD4").empty());
+    EXPECT_TRUE(SearchAll(folder.path() + "\\Missing\\*.SV4").empty());
+    EXPECT_EQ(SearchAll(folder.path() + "/Saved Games/THREE.sc4"), (std::vector<std::string>{"three.SC4"}));
+}
+
+TEST(FileSearch, LargeFileSizesKeepTheirHighWord) {
+    TempFolder folder;
+    std::string path = folder.File("big.SC4");
+    WriteWholeFile(path, {});
+    std::filesystem::resize_file(path, (std::uint64_t{1} << 32) + 5);   // sparse
+    std::vector<std::uint64_t> sizes;
+    EXPECT_EQ(SearchAll(folder.path() + "\\*.sc4", &sizes).size(), 1u);
+    EXPECT_EQ(sizes, (std::vector<std::uint64_t>{(std::uint64_t{1} << 32) + 5}));
+}
+
+TEST(FileSearch, OpenSearchesAreLimitedAndSlotsComeBack) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("a.dat"), {1});
+    std::string pattern = folder.path() + "\\*.DAT";
+    FileSearchRecord found;
+    std::vector<FileSearchHandle> searches;
+    for (int i = 0; i < MaxFileSearches; ++i) {
+        searches.push_back(FindFirstFileMatch(pattern.c_str(), &found));
+        ASSERT_GT(searches.back(), 0);
+    }
+    EXPECT_EQ(FindFirstFileMatch(pattern.c_str(), &found), -1);
+    CloseFileSearch(searches.back());
+    CloseFileSearch(searches.back());   // twice is harmless
+    searches.back() = FindFirstFileMatch(pattern.c_str(), &found);
+    EXPECT_GT(searches.back(), 0);
+    for (FileSearchHandle search : searches) CloseFileSearch(search);
+    EXPECT_EQ(FindNextFileMatch(searches.front(), &found), 0) << "a closed search";
 }

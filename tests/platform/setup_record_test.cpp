@@ -85,3 +85,15 @@ TEST_F(SetupRecordTest, NoFileIsNoRecord) {
     char tiny[2];
     EXPECT_FALSE(GetExecutableFolder(tiny, sizeof tiny));
 }
+
+TEST_F(SetupRecordTest, AnOverlongLineIsIgnoredWholeNotReadInPieces) {
+    WriteText(folder_.File("setup.ini"),
+              "Title=" + std::string(2100, 'x') + "Path=/elsewhere\n"
+              "SetupPath=/source\n");
+    SetupRegistryRecord record;
+    std::strcpy(record.path, "kept");
+    ASSERT_EQ(ReadSetupFile(folder_.File("setup.ini").c_str(), &record, "Vellorama Setup"), 1);
+    EXPECT_STREQ(record.path, "kept") << "the tail of the long line is not a line of its own";
+    EXPECT_STREQ(record.title, "");
+    EXPECT_STREQ(record.setupPath, "/source") << "the next line is read";
+}
