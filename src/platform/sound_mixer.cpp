@@ -216,7 +216,7 @@ SoundBufferHandle CreateSoundBuffer(const WaveFormat& format, std::size_t bytes,
     bytes -= bytes % blockAlign;
     if (bytes == 0 || bytes / blockAlign > 0xFFFF'FFFFu) return NoSoundBuffer;
     // Allocated before the lock is taken, so the audio thread never waits for the allocator.
-    auto storage = std::make_unique<std::uint8_t[]>(bytes);
+    auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
     std::memset(storage.get(), format.bitsPerSample == 8 ? 128 : 0, bytes);
     AudioLock lock;
     SoundBufferHandle handle = FreeBufferSlot();

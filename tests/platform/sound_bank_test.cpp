@@ -4,10 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
-#include "platform/sound.h"
 #include "platform/sound_bank.h"
-#include "platform_reset.h"
+#include "sound_test_support.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,12 +20,6 @@ void PutU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t 
     std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
-std::vector<std::uint8_t> Pcm16(const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> bytes(samples.size() * 2);
-    std::memcpy(bytes.data(), samples.data(), bytes.size());
-    return bytes;
-}
-
 const std::vector<std::uint8_t> FirstPcm = Pcm16({1000, 2000});
 const std::vector<std::uint8_t> SecondPcm = Pcm16({-3000});
 
@@ -37,12 +29,6 @@ std::vector<std::uint8_t> TwoSampleBank(std::size_t padded = 0) {
         {.format = MakePcmFormat(1, 11025, 16), .pcm = SecondPcm},
     };
     return EncodeSampleBank(samples, padded);
-}
-
-std::vector<std::int16_t> Mix(std::size_t samples) {
-    std::vector<std::int16_t> out(samples);
-    EXPECT_TRUE(HeadlessRunAudio(out));
-    return out;
 }
 
 // Game-owned records live in fixed tables; these stand in for them.
@@ -58,10 +44,7 @@ protected:
         ASSERT_EQ(OpenSoundDevice(0, 0, 2, 22050, 16), 1);
         ASSERT_EQ(OpenSampleFile(bankPath.c_str()), 1);
     }
-    void TearDown() override {
-        ReleaseSoundSystem();
-        ResetPlatformForTest();
-    }
+    void TearDown() override { CloseSoundAndReset(); }
     TempFolder folder;
     std::string bankPath;
 };
@@ -135,15 +118,15 @@ TEST_F(SampleBufferTest, ABufferPlaysItsSampleWithItsControls) {
     EXPECT_EQ(IsSampleBufferPlaying(Channels[0]), 0) << "mode 2 only sets the controls";
     ASSERT_EQ(PlaySampleBuffer(Channels[0], SamplePlayModeOnce, -600, SoundPanLeft, 0), 1);
     EXPECT_EQ(IsSampleBufferPlaying(Channels[0]), 1);
-    EXPECT_EQ(Mix(6), (std::vector<std::int16_t>{501, 0, 1002, 0, 0, 0}));
+    EXPECT_EQ(MixFromSink(6), (std::vector<std::int16_t>{501, 0, 1002, 0, 0, 0}));
     EXPECT_EQ(IsSampleBufferPlaying(Channels[0]), 0);
 
     ASSERT_EQ(PlaySampleBuffer(Channels[0], SamplePlayModeLoop, 0, 0, 44100), 1);
-    EXPECT_EQ(Mix(4), (std::vector<std::int16_t>{1000, 1000, 1000, 1000})) << "double speed: every other sample";
+    EXPECT_EQ(MixFromSink(4), (std::vector<std::int16_t>{1000, 1000, 1000, 1000})) << "double speed: every other sample";
     ASSERT_EQ(SetSampleFrequency(Channels[0], 0), 1);
     ASSERT_EQ(SetSamplePan(Channels[0], SoundPanRight), 1);
     ASSERT_EQ(SetSampleVolume(Channels[0], 0), 1);
-    EXPECT_EQ(Mix(4), (std::vector<std::int16_t>{0, 1000, 0, 2000}));
+    EXPECT_EQ(MixFromSink(4), (std::vector<std::int16_t>{0, 1000, 0, 2000}));
 
     ASSERT_EQ(CreateSampleBuffer(1, Channels[1], SampleBufferKindPlain, 1), 1);
     EXPECT_EQ(SetSampleVolume(Channels[1], -600), 0) << "a plain buffer has no controls";
@@ -159,7 +142,7 @@ TEST_F(SampleBufferTest, TheSameSampleIsSharedAndOutlivesTheFirstRecord) {
     ASSERT_EQ(ReleaseSampleBuffer(Channels[0]), 1);
     EXPECT_EQ(Channels[0].buffer, NoSoundBuffer);
     ASSERT_EQ(PlaySampleBuffer(Channels[1], SamplePlayModeOnce, 0, 0, 0), 1);
-    EXPECT_EQ(Mix(4), (std::vector<std::int16_t>{1000, 1000, 2000, 2000}));
+    EXPECT_EQ(MixFromSink(4), (std::vector<std::int16_t>{1000, 1000, 2000, 2000}));
 }
 
 TEST_F(SampleBufferTest, AStaleRecordTouchesNoOtherBuffer) {

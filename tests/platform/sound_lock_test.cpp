@@ -14,7 +14,7 @@
 #include "platform/sound.h"
 #include "platform/sound_streams.h"
 #include "platform/sound_wave.h"
-#include "platform_reset.h"
+#include "sound_test_support.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -110,18 +110,11 @@ protected:
         RefillLetGo = false;
         std::vector<std::int16_t> samples(4000);
         for (std::size_t index = 0; index < samples.size(); ++index) samples[index] = static_cast<std::int16_t>(index);
-        std::vector<std::uint8_t> pcm(samples.size() * 2);
-        std::memcpy(pcm.data(), samples.data(), pcm.size());
         path = folder.File("stream.wav");
-        WriteWholeFile(path, EncodeWaveFile(MakePcmFormat(1, 22050, 16), pcm));
-        ASSERT_EQ(OpenSoundDevice(0, 0, 2, 22050, 16), 1);
-        ASSERT_EQ(StartStreamTimer(), 1);
+        WriteWholeFile(path, EncodeWaveFile(MakePcmFormat(1, 22050, 16), Pcm16(samples)));
+        OpenSoundWithTimer();
     }
-    void TearDown() override {
-        StopAllStreams();
-        ReleaseSoundSystem();
-        ResetPlatformForTest();
-    }
+    void TearDown() override { CloseSoundAndReset(); }
 
     // Stops the timer inside its next refill and returns once it is there.
     void HoldARefill() {

@@ -5,10 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
-#include "platform/sound.h"
 #include "platform/sound_mixer.h"
-#include "platform_reset.h"
+#include "sound_test_support.h"
 
 namespace {
 
@@ -18,14 +16,8 @@ protected:
         ResetPlatformForTest();
         ASSERT_EQ(OpenSoundDevice(0, 0, 2, 22050, 16), 1);
     }
-    void TearDown() override { ResetPlatformForTest(); }
+    void TearDown() override { CloseSoundAndReset(); }
 };
-
-std::vector<std::uint8_t> Pcm16(const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> bytes(samples.size() * 2);
-    std::memcpy(bytes.data(), samples.data(), bytes.size());
-    return bytes;
-}
 
 SoundBufferHandle MakeBuffer(const WaveFormat& format, const std::vector<std::uint8_t>& bytes) {
     SoundBufferHandle buffer = CreateSoundBuffer(format, bytes.size(), true);
@@ -36,12 +28,6 @@ SoundBufferHandle MakeBuffer(const WaveFormat& format, const std::vector<std::ui
 
 SoundBufferHandle MakeMono16(const std::vector<std::int16_t>& samples, std::uint32_t rate = 22050) {
     return MakeBuffer(MakePcmFormat(1, rate, 16), Pcm16(samples));
-}
-
-std::vector<std::int16_t> Mix(std::size_t samples) {
-    std::vector<std::int16_t> out(samples, 0x5555);
-    EXPECT_TRUE(HeadlessRunAudio(out));
-    return out;
 }
 
 // Left samples of interleaved stereo.
@@ -85,7 +71,7 @@ TEST_F(SoundMixerTest, VolumeAndPanAttenuateEachSide) {
         ASSERT_TRUE(SetSoundBufferVolume(buffer, c.volume));
         ASSERT_TRUE(SetSoundBufferPan(buffer, c.pan));
         ASSERT_TRUE(PlaySoundBuffer(buffer, true));
-        std::vector<std::int16_t> out = Mix(8);
+        std::vector<std::int16_t> out = MixFromSink(8);
         for (std::size_t frame = 0; frame < 4; ++frame) {
             EXPECT_EQ(out[frame * 2], c.left);
             EXPECT_EQ(out[frame * 2 + 1], c.right);
@@ -101,7 +87,7 @@ TEST_F(SoundMixerTest, FrequencyResamplesWithLinearInterpolation) {
 
     ASSERT_TRUE(SetSoundBufferFrequency(buffer, 44100));
     ASSERT_TRUE(PlaySoundBuffer(buffer, false));
-    std::vector<std::int16_t> doubled = Lefts(Mix(2 * 600));   // more than one mixing chunk
+    std::vector<std::int16_t> doubled = Lefts(MixFromSink(2 * 600));   // more than one mixing chunk
     for (int frame = 0; frame < 500; ++frame) ASSERT_EQ(doubled[frame], frame * 42) << frame;
     for (int frame = 500; frame < 600; ++frame) ASSERT_EQ(doubled[frame], 0) << "ended at " << frame;
     EXPECT_FALSE(IsSoundBufferPlaying(buffer));
@@ -109,7 +95,7 @@ TEST_F(SoundMixerTest, FrequencyResamplesWithLinearInterpolation) {
     // Half speed: every other output sample lies half-way, 10.5 rounding down to 10.
     ASSERT_TRUE(SetSoundBufferFrequency(buffer, 11025));
     ASSERT_TRUE(PlaySoundBuffer(buffer, false));
-    std::vector<std::int16_t> halved = Lefts(Mix(2 * 600));
+    std::vector<std::int16_t> halved = Lefts(MixFromSink(2 * 600));
     for (int frame = 0; frame < 600; ++frame) {
         ASSERT_EQ(halved[frame], frame / 2 * 21 + (frame % 2) * 10) << frame;
     }
@@ -118,27 +104,27 @@ TEST_F(SoundMixerTest, FrequencyResamplesWithLinearInterpolation) {
     buffer = MakeMono16(ramp, 11025);   // its own rate is half the output's
     ASSERT_TRUE(SetSoundBufferFrequency(buffer, SoundFrequencyOwn));
     ASSERT_TRUE(PlaySoundBuffer(buffer, false));
-    EXPECT_EQ(Lefts(Mix(8)), (std::vector<std::int16_t>{0, 10, 21, 31}));
+    EXPECT_EQ(Lefts(MixFromSink(8)), (std::vector<std::int16_t>{0, 10, 21, 31}));
 }
 
 TEST_F(SoundMixerTest, OnceBuffersStopAtTheEndAndLoopsInterpolateAcrossTheWrap) {
     SoundBufferHandle once = MakeMono16({0, 1000});
     ASSERT_TRUE(SetSoundBufferFrequency(once, 11025));
     ASSERT_TRUE(PlaySoundBuffer(once, false));
-    EXPECT_EQ(Lefts(Mix(2 * 6)), (std::vector<std::int16_t>{0, 500, 1000, 1000, 0, 0}));
+    EXPECT_EQ(Lefts(MixFromSink(2 * 6)), (std::vector<std::int16_t>{0, 500, 1000, 1000, 0, 0}));
     EXPECT_FALSE(IsSoundBufferPlaying(once));
     EXPECT_EQ(SoundBufferPlayCursor(once), 0u) << "a finished buffer starts again from the beginning";
     ASSERT_TRUE(PlaySoundBuffer(once, false));
-    EXPECT_EQ(Lefts(Mix(2 * 2)), (std::vector<std::int16_t>{0, 500}));
+    EXPECT_EQ(Lefts(MixFromSink(2 * 2)), (std::vector<std::int16_t>{0, 500}));
     ReleaseSoundBuffer(once);
 
     SoundBufferHandle loop = MakeMono16({0, 1000});
     ASSERT_TRUE(SetSoundBufferFrequency(loop, 11025));
     ASSERT_TRUE(PlaySoundBuffer(loop, true));
-    EXPECT_EQ(Lefts(Mix(2 * 6)), (std::vector<std::int16_t>{0, 500, 1000, 500, 0, 500}));
+    EXPECT_EQ(Lefts(MixFromSink(2 * 6)), (std::vector<std::int16_t>{0, 500, 1000, 500, 0, 500}));
     EXPECT_TRUE(IsSoundBufferPlaying(loop));
     StopSoundBuffer(loop);
-    EXPECT_EQ(Lefts(Mix(2 * 2)), (std::vector<std::int16_t>{0, 0}));
+    EXPECT_EQ(Lefts(MixFromSink(2 * 2)), (std::vector<std::int16_t>{0, 0}));
 }
 
 TEST_F(SoundMixerTest, TheSumSaturatesAtSixteenBits) {
@@ -150,7 +136,7 @@ TEST_F(SoundMixerTest, TheSumSaturatesAtSixteenBits) {
         SoundBufferHandle second = MakeMono16(std::vector<std::int16_t>(16, c.b));
         PlaySoundBuffer(first, true);
         PlaySoundBuffer(second, true);
-        EXPECT_EQ(Mix(4), (std::vector<std::int16_t>{c.sum, c.sum, c.sum, c.sum}));
+        EXPECT_EQ(MixFromSink(4), (std::vector<std::int16_t>{c.sum, c.sum, c.sum, c.sum}));
         ReleaseSoundBuffer(first);
         ReleaseSoundBuffer(second);
     }
@@ -159,13 +145,13 @@ TEST_F(SoundMixerTest, TheSumSaturatesAtSixteenBits) {
 TEST_F(SoundMixerTest, EightBitAndStereoSources) {
     SoundBufferHandle eight = MakeBuffer(MakePcmFormat(1, 22050, 8), {192, 64, 128, 255});
     PlaySoundBuffer(eight, false);
-    EXPECT_EQ(Lefts(Mix(2 * 5)), (std::vector<std::int16_t>{16384, -16384, 0, 32512, 0}));
+    EXPECT_EQ(Lefts(MixFromSink(2 * 5)), (std::vector<std::int16_t>{16384, -16384, 0, 32512, 0}));
     ReleaseSoundBuffer(eight);
 
     SoundBufferHandle stereo = MakeBuffer(MakePcmFormat(2, 22050, 16), Pcm16({1000, -1000, 3000, 500}));
     SetSoundBufferPan(stereo, -600);
     PlaySoundBuffer(stereo, false);
-    EXPECT_EQ(Mix(6), (std::vector<std::int16_t>{1000, -502, 3000, 250, 0, 0}));
+    EXPECT_EQ(MixFromSink(6), (std::vector<std::int16_t>{1000, -502, 3000, 250, 0, 0}));
     ReleaseSoundBuffer(stereo);
 
     // A mono device: stereo sources are averaged, pans do nothing, volume still counts.
@@ -176,7 +162,7 @@ TEST_F(SoundMixerTest, EightBitAndStereoSources) {
     SetSoundBufferVolume(mono, -600);
     PlaySoundBuffer(stereo, false);
     PlaySoundBuffer(mono, false);
-    EXPECT_EQ(Mix(3), (std::vector<std::int16_t>{501, 2501, 0}));
+    EXPECT_EQ(MixFromSink(3), (std::vector<std::int16_t>{501, 2501, 0}));
 }
 
 TEST_F(SoundMixerTest, DuplicatesShareTheDataAndOutliveTheOriginal) {
@@ -188,7 +174,7 @@ TEST_F(SoundMixerTest, DuplicatesShareTheDataAndOutliveTheOriginal) {
     ReleaseSoundBuffer(original);
     EXPECT_TRUE(SoundBufferData(original).empty());
     ASSERT_TRUE(PlaySoundBuffer(copy, false));
-    EXPECT_EQ(Lefts(Mix(2 * 4)), (std::vector<std::int16_t>{50, 100, 150, 0})) << "the duplicate keeps the volume";
+    EXPECT_EQ(Lefts(MixFromSink(2 * 4)), (std::vector<std::int16_t>{50, 100, 150, 0})) << "the duplicate keeps the volume";
 }
 
 TEST_F(SoundMixerTest, RefusesWhatItCannotPlay) {

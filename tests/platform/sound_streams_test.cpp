@@ -11,7 +11,7 @@
 #include "platform/sound_mixer.h"
 #include "platform/sound_streams.h"
 #include "platform/sound_wave.h"
-#include "platform_reset.h"
+#include "sound_test_support.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -22,14 +22,9 @@ class StreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetPlatformForTest();
-        ASSERT_EQ(OpenSoundDevice(0, 0, 2, 22050, 16), 1);
-        ASSERT_EQ(StartStreamTimer(), 1);
+        OpenSoundWithTimer();
     }
-    void TearDown() override {
-        StopAllStreams();
-        ReleaseSoundSystem();
-        ResetPlatformForTest();
-    }
+    void TearDown() override { CloseSoundAndReset(); }
 
     // A mono 16-bit file whose frame i holds first + i × step.
     std::string WriteRamp(const std::string& name, std::int32_t frames, std::int32_t first, std::int32_t step = 1,
@@ -40,10 +35,8 @@ protected:
                 samples.push_back(static_cast<std::int16_t>(first + frame * step - channel));
             }
         }
-        std::vector<std::uint8_t> pcm(samples.size() * 2);
-        std::memcpy(pcm.data(), samples.data(), pcm.size());
         std::string path = folder.File(name);
-        WriteWholeFile(path, EncodeWaveFile(MakePcmFormat(channels, rate, 16), pcm));
+        WriteWholeFile(path, EncodeWaveFile(MakePcmFormat(channels, rate, 16), Pcm16(samples)));
         return path;
     }
 
