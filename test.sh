@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the sanitizer build.
+# Builds and runs every test: the normal build, the sanitizer build, then the sound tests under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh
 jobs=$(nproc)
 
-build() {   # build DIR [cmake options...]
+build() {   # build DIR [cmake options...]; with $target set, only that target
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  if ! cmake --build "$dir" -j "$jobs" >"$dir/build.log" 2>&1; then
+  if ! cmake --build "$dir" -j "$jobs" ${target:+--target "$target"} >"$dir/build.log" 2>&1; then
     grep -v '^\[' "$dir/build.log" | tail -n 200
     echo "Build failed in $dir (full log: $dir/build.log)"
     exit 1
@@ -22,3 +23,8 @@ build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_SANITIZE=ON -DVELLORAMA_BE
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
+
+# The sound tests alone under ThreadSanitizer: the stream timer, the mixer and the main thread.
+target=sound_tests build build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+VELLORAMA_PLATFORM=headless TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/platform/sound_tests --gtest_brief=1
