@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sanitizer build, then the sound tests under
-# ThreadSanitizer.
+# Builds and runs every test: the normal build, the sound tests under ThreadSanitizer, then the
+# AddressSanitizer and UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh
@@ -19,12 +19,12 @@ build() {   # build DIR [cmake options...]; with $target set, only that target
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 
-build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_SANITIZE=ON -DVELLORAMA_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
-
 # The sound tests alone under ThreadSanitizer: the stream timer, the mixer and the main thread.
 target=sound_tests build build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_BENCH=OFF \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 VELLORAMA_PLATFORM=headless TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/platform/sound_tests --gtest_brief=1
+
+build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_SANITIZE=ON -DVELLORAMA_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
