@@ -11,6 +11,7 @@
 #include "core/intro.h"
 #include "core/pending_steps.h"
 #include "core/platform_call.h"
+#include "platform/prompt_dialog.h"
 #include "core/settings_file.h"
 #include "core/weather.h"
 #include "draw/image_store.h"
@@ -50,7 +51,7 @@ void ResetParkAndWorld(MainWindowReset mainWindows) {
 void PrimePromptDialog() {
     char text[1] = {};
     std::uint32_t done = 0;
-    std::int32_t result = 0;
+    std::uint32_t result = 0;
     CallPlatform(ErrorLocationFiles, [&] {
         OpenPromptDialog("", "", text, sizeof text, &done, &result);
         CancelPromptDialog();

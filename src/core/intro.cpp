@@ -13,7 +13,7 @@
 std::uint8_t IntroState;
 std::int32_t IntroCounter;
 std::uint8_t IntroSoundPlaying;
-SampleChannelRecord IntroSoundChannel;
+SampleChannel IntroSoundChannel;
 
 namespace {
 
@@ -66,7 +66,7 @@ void UploadPalette(std::uint32_t image, std::int32_t level) {
 
 void StopIntroSample() {
     if (!IntroSoundPlaying) return;
-    CallPlatform(ErrorLocationSound, [] { ReleaseSampleBuffer(&IntroSoundChannel); });
+    CallPlatform(ErrorLocationSound, [] { ReleaseSampleBuffer(IntroSoundChannel); });
     IntroSoundPlaying = 0;
 }
 
@@ -74,11 +74,11 @@ void StartIntroSample(std::int32_t sample, SampleBufferKind kind, SamplePlayMode
                       std::int32_t frequency) {
     if (!SoundDeviceOpen) return;
     CallPlatform(ErrorLocationSound, [&] {
-        if (!CreateSampleBuffer(sample, &IntroSoundChannel, kind, 1)) return;
-        if (PlaySampleBuffer(&IntroSoundChannel, mode, volume, 0, frequency)) {
+        if (!CreateSampleBuffer(sample, IntroSoundChannel, kind, 1)) return;
+        if (PlaySampleBuffer(IntroSoundChannel, mode, volume, 0, frequency)) {
             IntroSoundPlaying = 1;
         } else {
-            ReleaseSampleBuffer(&IntroSoundChannel);   // a buffer that cannot play is not kept
+            ReleaseSampleBuffer(IntroSoundChannel);   // a buffer that cannot play is not kept
         }
     });
 }
@@ -228,5 +228,5 @@ void ResetIntroState() {
     IntroState = IntroStateOff;
     IntroCounter = 0;
     IntroSoundPlaying = 0;
-    IntroSoundChannel = SampleChannelRecord{};
+    IntroSoundChannel = SampleChannel{};
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/pending_steps.h"
+#include "platform/sound_bank.h"
 
 enum IntroStateValue : std::uint8_t {
     IntroStateOff = 0,
@@ -23,7 +24,7 @@ enum IntroStateValue : std::uint8_t {
 extern std::uint8_t IntroState;          // an IntroStateValue; 0 once the intro is over
 extern std::int32_t IntroCounter;        // position or fade level of the current step
 extern std::uint8_t IntroSoundPlaying;   // IntroSoundChannel holds a playing buffer
-extern SampleChannelRecord IntroSoundChannel;
+extern SampleChannel IntroSoundChannel;
 
 // One intro step (called by the frame while IntroState is not 0): asks for a full copy of the
 // screen, runs the step of IntroState, then the mouse input (SetCommandPlayer).

@@ -4,13 +4,6 @@
 std::int32_t LockPrimarySurface(std::uint8_t**, std::int32_t*) { return 0; }
 void UnlockPrimarySurface() {}
 
-std::int32_t OpenPromptDialog(const char*, const char*, char*, std::size_t, std::uint32_t*, std::int32_t*) { return 0; }
-std::int32_t CancelPromptDialog() { return 1; }
-
-std::int32_t CreateSampleBuffer(std::int32_t, SampleChannelRecord*, std::int32_t, std::int32_t) { return 0; }
-std::int32_t PlaySampleBuffer(SampleChannelRecord*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return 0; }
-void ReleaseSampleBuffer(SampleChannelRecord*) {}
-
 DrawingArea ScreenDrawingArea;
 std::uint16_t ScreenWidth;
 std::uint16_t ScreenHeight;

@@ -52,34 +52,12 @@ inline constexpr GameQuery PendingGameQueries[] = {
     GameQueryTakeViewScrolled,   // ui: bit 7 of InputFlags, cleared
 };
 
-// --- platform: display, dialogs and sample output -------------------------------------------
+// --- platform: display -------------------------------------------
 
 // Locks the primary surface for reading: its first pixel and its row length in bytes. 1 on
 // success, 0 when there is no primary surface or it is locked already. Pending: always 0.
 std::int32_t LockPrimarySurface(std::uint8_t** pixels, std::int32_t* pitch);
 void UnlockPrimarySurface();
-
-// The modeless text prompt. Open: 1 when opened, 0 when one is open already. Pending: never
-// opens. Cancel: 1 when the dialog is now closed.
-std::int32_t OpenPromptDialog(const char* title, const char* prompt, char* text, std::size_t capacity,
-                              std::uint32_t* done, std::int32_t* result);
-std::int32_t CancelPromptDialog();
-
-// A sample channel record of the sound output: the buffer it holds (-1 none) and what it plays.
-struct SampleChannelRecord {
-    std::int32_t buffer = -1;
-    std::int32_t sample = 0;
-    std::int32_t kind = 0;
-    std::uint32_t sizeBytes = 0;
-};
-// Kind 0 plain, 1 with volume, pan and frequency controls. 1 on success, 0 on failure
-// (pending: always 0, so nothing plays).
-std::int32_t CreateSampleBuffer(std::int32_t sample, SampleChannelRecord* channel, std::int32_t kind,
-                                std::int32_t softwareMixing);
-// Mode 0 once, 1 looping; volume in hundredths of a decibel, frequency 0 the sample's own.
-std::int32_t PlaySampleBuffer(SampleChannelRecord* channel, std::int32_t mode, std::int32_t volume, std::int32_t pan,
-                              std::int32_t frequency);
-void ReleaseSampleBuffer(SampleChannelRecord* channel);
 
 // --- draw: the screen, palettes and overlays ------------------------------------------------
 
