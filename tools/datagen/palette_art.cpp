@@ -168,6 +168,33 @@ std::vector<std::uint8_t> WaterBlendTable() {
     return table;
 }
 
+int Luminance(Rgb c) { return (3 * c.r + 6 * c.g + c.b) / 10; }
+
+// The tints: every colour scaled, then mixed toward a colour. 45 and 46 are the gloom of the two
+// gloomy weather levels, and dim as the colour cycles do.
+struct TintRow {
+    std::uint8_t colour = 0;
+    Rgb toward = {};
+    double amount = 0;
+    double scale = 1;
+};
+
+constexpr TintRow Tints[] = {
+    {.colour = 43, .toward = {200, 230, 255}, .amount = 0.35},   // glass
+    {.colour = 44, .toward = {255, 255, 255}, .amount = 0.5},    // pale glass
+    {.colour = 45, .scale = WeatherDimming[1]},
+    {.colour = 46, .toward = {20, 28, 48}, .amount = 0.1, .scale = WeatherDimming[2]},
+    {.colour = 47, .toward = {220, 30, 20}, .amount = 0.4},
+    {.colour = 48, .toward = {40, 180, 40}, .amount = 0.4},
+    {.colour = 49, .toward = {40, 80, 220}, .amount = 0.4},
+    {.colour = 50, .toward = {240, 220, 40}, .amount = 0.4},
+    {.colour = 51, .toward = {240, 130, 20}, .amount = 0.4},
+    {.colour = 52, .toward = {140, 50, 190}, .amount = 0.4},
+    {.colour = 54, .scale = 0.5},
+    {.colour = 55, .toward = {255, 255, 255}, .amount = 0.3},
+    {.colour = 56, .toward = {150, 110, 60}, .amount = 0.45},     // sepia
+};
+
 struct TextColourRow {
     std::uint8_t ramp = 0;
     std::uint8_t shade = 0;
@@ -231,43 +258,22 @@ std::vector<std::uint8_t> ColourMapData(int colour) {
     case 42: {                      // highlight: every colour by its brightness in light blue
         std::vector<std::uint8_t> map = IdentityMap();
         for (int p = 1; p < 256; ++p) {
-            const Rgb c = palette[static_cast<std::size_t>(p)];
-            const int luminance = (3 * c.r + 6 * c.g + c.b) / 10;
-            map[static_cast<std::size_t>(p)] = RampEntry(13, 3 + luminance * 9 / 256);
+            map[static_cast<std::size_t>(p)] = RampEntry(13, 3 + Luminance(palette[static_cast<std::size_t>(p)]) * 9 / 256);
         }
         return map;
     }
-    case 43:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{200, 230, 255}, 0.35); });
-    case 44:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{255, 255, 255}, 0.5); });
-    case 45:
-        return TintMap([](Rgb c) { return Scale(c, WeatherDimming[1]); });
-    case 46:
-        return TintMap([](Rgb c) { return Mix(Scale(c, WeatherDimming[2]), Rgb{20, 28, 48}, 0.1); });
-    case 47:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{220, 30, 20}, 0.4); });
-    case 48:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{40, 180, 40}, 0.4); });
-    case 49:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{40, 80, 220}, 0.4); });
-    case 50:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{240, 220, 40}, 0.4); });
-    case 51:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{240, 130, 20}, 0.4); });
-    case 52:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{140, 50, 190}, 0.4); });
     case 53:
         return TintMap([](Rgb c) {
-            const auto grey = static_cast<std::uint8_t>((3 * c.r + 6 * c.g + c.b) / 10);
+            const auto grey = static_cast<std::uint8_t>(Luminance(c));
             return Rgb{grey, grey, grey};
         });
-    case 54:
-        return TintMap([](Rgb c) { return Scale(c, 0.5); });
-    case 55:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{255, 255, 255}, 0.3); });
     default:
-        return TintMap([](Rgb c) { return Mix(c, Rgb{150, 110, 60}, 0.45); });   // 56: sepia
+        for (const TintRow& row : Tints) {
+            if (row.colour == colour) {
+                return TintMap([&row](Rgb c) { return Mix(Scale(c, row.scale), row.toward, row.amount); });
+            }
+        }
+        return IdentityMap();
     }
 }
 
