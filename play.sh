@@ -9,10 +9,6 @@ if ! cmake --build build-release -j "$(nproc)" >build-release/build.log 2>&1; th
   echo "Build failed (full log: build-release/build.log)"
   exit 1
 fi
-if [ -x build-release/tools/datagen/datagen ]; then
-  build-release/tools/datagen/datagen --once build-release/data
-fi
-if [ -f build-release/data/vellorama-setup.ini ]; then
-  export VELLORAMA_SETUP="$PWD/build-release/data/vellorama-setup.ini"
-fi
+# The build generates the data set into build-release/data, with the setup file that names it.
+export VELLORAMA_SETUP="$PWD/build-release/data/vellorama-setup.ini"
 exec build-release/vellorama "$@"
