@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "core/data_file_sizes.h"
+#include "platform/sound_bank.h"
+#include "platform/sound_wave.h"
 
 namespace {
 
@@ -222,25 +224,6 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
-
-void PutText(std::vector<std::uint8_t>& out, const char* text) { out.insert(out.end(), text, text + 4); }
-
-// WAVEFORMATEX of 16-bit mono PCM at the sample rate: the 16 bytes of a "fmt " chunk, then cbSize.
-void PutWaveFormat(std::vector<std::uint8_t>& out, bool withExtraSize) {
-    PutU16(out, 1);
-    PutU16(out, StreamChannelCount);
-    PutU32(out, StreamSampleRate);
-    PutU32(out, StreamSampleRate * StreamChannelCount * StreamBitsPerSample / 8);
-    PutU16(out, StreamChannelCount * StreamBitsPerSample / 8);
-    PutU16(out, StreamBitsPerSample);
-    if (withExtraSize) {
-        PutU16(out, 0);
-    }
-}
 static_assert(StreamSampleRate == SampleRate);
 
 void PutPcm(std::vector<std::uint8_t>& out, const std::vector<std::int16_t>& pcm) {
@@ -357,24 +340,14 @@ std::vector<std::int16_t> SynthesizeSample(int sample) {
 }
 
 std::vector<std::uint8_t> BuildSampleBank() {
-    std::vector<std::uint8_t> bank;
-    PutU32(bank, SampleCount);
-    const std::size_t offsetTable = bank.size();
-    bank.resize(offsetTable + 4 * SampleCount, 0);
+    const WaveFormat format = MakePcmFormat(StreamChannelCount, StreamSampleRate, StreamBitsPerSample);
+    std::vector<std::vector<std::uint8_t>> pcm(SampleCount);
+    std::vector<SampleBankEntry> entries(SampleCount);
     for (int sample = 0; sample < SampleCount; ++sample) {
-        const auto offset = static_cast<std::uint32_t>(bank.size());
-        std::memcpy(bank.data() + offsetTable + 4 * static_cast<std::size_t>(sample), &offset, 4);
-        std::vector<std::int16_t> pcm = SynthesizeSample(sample);
-        PutU32(bank, static_cast<std::uint32_t>(pcm.size() * 2));
-        PutWaveFormat(bank, true);
-        PutPcm(bank, pcm);
-        bank.resize((bank.size() + 3) & ~std::size_t{3}, 0);   // the next sample starts aligned
+        PutPcm(pcm[static_cast<std::size_t>(sample)], SynthesizeSample(sample));
+        entries[static_cast<std::size_t>(sample)] = {.format = format, .pcm = pcm[static_cast<std::size_t>(sample)]};
     }
-    if (bank.size() > SampleBankFileBytes) {
-        return {};
-    }
-    bank.resize(SampleBankFileBytes, 0);
-    return bank;
+    return EncodeSampleBank(entries, SampleBankFileBytes);
 }
 
 std::vector<std::uint8_t> BuildStreamFile(int dataFileNumber, std::uint32_t sizeBytes) {
@@ -385,16 +358,10 @@ std::vector<std::uint8_t> BuildStreamFile(int dataFileNumber, std::uint32_t size
     const int length = static_cast<int>(dataBytes / 2);
     std::vector<double> signal = dataFileNumber == 3 ? Crowd(length) : Tune(dataFileNumber, length);
     FadeEnds(signal);
-    std::vector<std::uint8_t> file;
-    PutText(file, "RIFF");
-    PutU32(file, sizeBytes - 8);
-    PutText(file, "WAVE");
-    PutText(file, "fmt ");
-    PutU32(file, 16);
-    PutWaveFormat(file, false);
-    PutText(file, "data");
-    PutU32(file, dataBytes);
-    PutPcm(file, ToPcm(signal, dataFileNumber == 3 ? 0.5 : 0.6));
-    file.resize(sizeBytes, 0);
+    std::vector<std::uint8_t> pcm;
+    PutPcm(pcm, ToPcm(signal, dataFileNumber == 3 ? 0.5 : 0.6));
+    std::vector<std::uint8_t> file =
+        EncodeWaveFile(MakePcmFormat(StreamChannelCount, StreamSampleRate, StreamBitsPerSample), pcm);
+    file.resize(sizeBytes, 0);   // an odd manifest size leaves one byte after the data
     return file;
 }
