@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,7 +95,7 @@ void WriteBlockFile(const std::string& path, const ParkStateBlock& block, ChunkK
 
 // Replaces the last four bytes by the trailer that the coded bytes before them need.
 void RewriteTrailer(std::vector<std::uint8_t>& file, std::uint32_t constant) {
-    file.resize(file.size() - 4);
+    file.erase(file.end() - std::min<std::ptrdiff_t>(4, std::ssize(file)), file.end());
     std::uint32_t checksum = 0;
     for (std::uint8_t byte : file) checksum = AddChunkChecksumByte(checksum, byte);
     const std::uint32_t trailer = checksum + constant;
