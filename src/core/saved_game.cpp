@@ -93,6 +93,7 @@ bool ReadParkFile(ChunkKind kind) {
         }
         CloseFileHandle(handle);
         ChunkFileHandle = NoFileHandle;
+        ChunkFileKind = ChunkFileKindGame;   // the kind every other stream is written in
         return read;
     });
     return decoded && CheckStoredPark(LoadScratch);

@@ -46,19 +46,17 @@ void RecordLoadStep() {
     LoadLog.emplace_back(GameStepRows[Step].name);
 }
 
+template <GameStep... Steps>
 void InstallLoadRecorders() {
-    InstallGameStep(GameStepFixupRidesOnLoad, RecordLoadStep<GameStepFixupRidesOnLoad>);
-    InstallGameStep(GameStepFixupRiverRapidsColours, RecordLoadStep<GameStepFixupRiverRapidsColours>);
-    InstallGameStep(GameStepUpgradeOldSaveDefaults, RecordLoadStep<GameStepUpgradeOldSaveDefaults>);
-    InstallGameStep(GameStepUpgradeOldSavePersons, RecordLoadStep<GameStepUpgradeOldSavePersons>);
-    InstallGameStep(GameStepResetBanners, RecordLoadStep<GameStepResetBanners>);
-    InstallGameStep(GameStepFixupRideOnLoad, RecordLoadStep<GameStepFixupRideOnLoad>);
-    InstallGameStep(GameStepFixParkEntrancePath, RecordLoadStep<GameStepFixParkEntrancePath>);
-    InstallGameStep(GameStepMergeScenarioResearchOnLoad, RecordLoadStep<GameStepMergeScenarioResearchOnLoad>);
-    InstallGameStep(GameStepClearBumperCarFlags, RecordLoadStep<GameStepClearBumperCarFlags>);
-    InstallGameStep(GameStepFixupGhostTrainCounts, RecordLoadStep<GameStepFixupGhostTrainCounts>);
-    InstallGameStep(GameStepPauseSounds, RecordLoadStep<GameStepPauseSounds>);
-    InstallGameStep(GameStepResumeSounds, RecordLoadStep<GameStepResumeSounds>);
+    (InstallGameStep(Steps, RecordLoadStep<Steps>), ...);
+}
+
+void InstallLoadRecorders() {
+    InstallLoadRecorders<GameStepFixupRidesOnLoad, GameStepFixupRiverRapidsColours, GameStepUpgradeOldSaveDefaults,
+                         GameStepUpgradeOldSavePersons, GameStepResetBanners, GameStepFixupRideOnLoad,
+                         GameStepFixParkEntrancePath, GameStepMergeScenarioResearchOnLoad,
+                         GameStepClearBumperCarFlags, GameStepFixupGhostTrainCounts, GameStepPauseSounds,
+                         GameStepResumeSounds>();
 }
 
 enum LoadResult { LoadRefused, LoadFinished, LoadToTitle };
