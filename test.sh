@@ -24,6 +24,21 @@ target=sound_tests build build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_BENCH=O
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 VELLORAMA_PLATFORM=headless TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/platform/sound_tests --gtest_brief=1
 
+# The saved-game loader under libFuzzer (clang, ASan and UBSan) for a short run; a crash fails.
+fuzz=build-fuzz
+cmake -S . -B "$fuzz" -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
+      -DVELLORAMA_SANITIZE=ON -DVELLORAMA_BENCH=OFF -DVELLORAMA_FUZZ=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp" >/dev/null
+if ! cmake --build "$fuzz" --target saved_game_fuzz -j "$jobs" >"$fuzz/build.log" 2>&1; then
+  grep -v '^\[' "$fuzz/build.log" | tail -n 200
+  echo "Build failed in $fuzz (full log: $fuzz/build.log)"
+  exit 1
+fi
+rm -rf "$fuzz/corpus" && mkdir -p "$fuzz/corpus" && cp tests/fuzz/seeds/* "$fuzz/corpus/"
+VELLORAMA_PLATFORM=headless "$fuzz/tests/fuzz/saved_game_fuzz" -runs=3000 -max_len=4096 \
+  -artifact_prefix="$fuzz/" "$fuzz/corpus" >"$fuzz/fuzz.log" 2>&1 || { tail -n 60 "$fuzz/fuzz.log"; exit 1; }
+tail -n 1 "$fuzz/fuzz.log"
+
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_SANITIZE=ON -DVELLORAMA_BENCH=OFF \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -6,6 +6,7 @@
 
 #include "core/frame.h"
 #include "core/game_steps.h"
+#include "core/saved_game_checks.h"
 #include "park/park_install.h"
 #include "platform/error_trapper.h"
 #include "platform/host.h"
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
                      step->name);
+        return ShellExitCrash;
+    }
+    if (const ParkCheckRow* check = FindUnfilledParkCheck()) {
+        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the park check %s\n", check->folder,
+                     check->name);
         return ShellExitCrash;
     }
     GameFrameRoutine = RunGameFrame;

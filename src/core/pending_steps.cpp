@@ -19,6 +19,7 @@ void StartGraphicsDisplay() {}
 
 void ScanScenarioFolder() {}
 void SaveScenarioList() {}
+std::uint32_t ScenarioLockBits[4];
 void RestartTitleSequence() {}
 void RunTitleSequence() {}
 void HandleCommandLineFile() {}

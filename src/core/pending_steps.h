@@ -45,6 +45,23 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateTitleMusic,           // ui
     GameStepUpdateNews,                 // park: the news ticker
     GameStepUpdateWindowsFrame,         // ui: the per-tick window event
+    GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
+    GameStepStoreSavedView,             // ui: SavedView from the main view (left as it is: zeros)
+    GameStepApplySavedView,             // ui: the main view from SavedView, invalidated and updated
+    GameStepResetWindowSecondTimer,     // ui: the once-a-second window timer = 0
+    GameStepPauseSounds,                // ui: around the file dialogs
+    GameStepResumeSounds,               // ui
+    GameStepUpdateParkSize,             // park: ParkSize from the owned tiles
+    GameStepFixupRidesOnLoad,           // rides: upgrade bit 0
+    GameStepFixupRiverRapidsColours,    // rides: upgrade bit 1
+    GameStepUpgradeOldSaveDefaults,     // park: upgrade bit 2
+    GameStepUpgradeOldSavePersons,      // park: upgrade bit 3
+    GameStepResetBanners,               // world: upgrade bit 4, every banner record free
+    GameStepFixupRideOnLoad,            // rides: upgrade bit 7
+    GameStepFixParkEntrancePath,        // world: upgrade bit 8, park entrances' path style 4
+    GameStepMergeScenarioResearchOnLoad,  // park: upgrade bit 10
+    GameStepClearBumperCarFlags,        // rides: after every load
+    GameStepFixupGhostTrainCounts,      // rides: after every load
 };
 
 inline constexpr GameQuery PendingGameQueries[] = {
@@ -89,6 +106,9 @@ void StartGraphicsDisplay();
 // Reads the scenario list, rescans the scenario folder when its files changed; writes the list.
 void ScanScenarioFolder();
 void SaveScenarioList();
+// The list's 128 lock bits, bit n of word n / 32 set: slot n is locked. Pending: all clear, as no
+// list has been read.
+extern std::uint32_t ScenarioLockBits[4];
 // The title script: restarted (running its first step at once) by the title reset, and stepped
 // every tick while the title screen is up.
 void RestartTitleSequence();

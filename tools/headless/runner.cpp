@@ -15,6 +15,7 @@
 
 #include "core/frame.h"
 #include "core/game_steps.h"
+#include "core/saved_game_checks.h"
 #include "input_script.h"
 #include "park/park_install.h"
 #include "platform/headless/headless_host.h"
@@ -166,6 +167,11 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
                      step->folder, step->name);
+        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
+    }
+    if (const ParkCheckRow* check = FindUnfilledParkCheck()) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the park check %s\n",
+                     check->folder, check->name);
         return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
     }
 
