@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sound tests under ThreadSanitizer, then the
-# AddressSanitizer and UndefinedBehaviorSanitizer build.
+# Builds and runs every test: the normal build, the sound tests under ThreadSanitizer, a short
+# fuzzing run of the saved-game loader, then the AddressSanitizer and UndefinedBehaviorSanitizer
+# build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh

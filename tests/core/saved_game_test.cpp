@@ -572,9 +572,9 @@ TEST_F(SavedGameTest, EveryCheckIsInstalledOrPending) {
     EXPECT_STREQ(FindUnfilledParkCheck()->name, "CheckStoredMapElements");
 }
 
-// The child half of the test below: loads the file it is given in a process of its own and
-// writes the park it got.
-TEST_F(SavedGameTest, ChildLoadsTheFileItIsGiven) {
+// The child half of the test below (disabled so that only the child runs it): loads the file it
+// is given in a process of its own and writes the park it got.
+TEST_F(SavedGameTest, DISABLED_ChildLoadsTheFileItIsGiven) {
     const char* in = std::getenv("VELLORAMA_TEST_LOAD_FROM");
     const char* out = std::getenv("VELLORAMA_TEST_LOAD_INTO");
     if (!in || !out) GTEST_SKIP() << "run by SavedGameTest.AParkSavedWhileRunningLoadsBackInANewProcess";
@@ -596,9 +596,10 @@ TEST_F(SavedGameTest, AParkSavedWhileRunningLoadsBackInANewProcess) {
 
     std::string from = "VELLORAMA_TEST_LOAD_FROM=" + SavePath("running.SV4");
     std::string into = "VELLORAMA_TEST_LOAD_INTO=" + root.File("loaded.bin");
-    std::string filter = "--gtest_filter=SavedGameTest.ChildLoadsTheFileItIsGiven";
+    std::string filter = "--gtest_filter=SavedGameTest.DISABLED_ChildLoadsTheFileItIsGiven";
+    std::string alsoDisabled = "--gtest_also_run_disabled_tests";
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<char*> argv = {self.data(), filter.data(), nullptr};
+    std::vector<char*> argv = {self.data(), filter.data(), alsoDisabled.data(), nullptr};
     std::vector<char*> env;
     for (char** entry = environ; *entry; ++entry) env.push_back(*entry);
     env.push_back(from.data());
