@@ -5,11 +5,30 @@
 #include <cstring>
 
 #include "core/frame.h"
+#include "platform/display.h"
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
 
 namespace {
+
+constexpr std::uint32_t StandInFrameMs = 25;
+
+// TODO: the game's start-up is to select the video mode, and its frame routine to turn a close
+// request into the quit and to pace itself; until it does, the executable stands in for all three.
+void RunFrameWithStandIns() {
+    static bool displayTried = false;
+    if (!displayTried) {
+        displayTried = true;
+        if (!SwitchDisplayMode(DisplayModeWindowed)) {
+            std::fprintf(stderr, "vellorama: no window could be opened: %s\n", Host->lastError());
+            RequestQuit();
+        }
+    }
+    RunGameFrame();
+    if (CloseRequested) RequestQuit();
+    SleepMilliseconds(StandInFrameMs);
+}
 
 const HostBackend* ChooseHost() {
     const char* requested = std::getenv("VELLORAMA_PLATFORM");
@@ -31,7 +50,7 @@ int main(int argc, char** argv) {
         return ShellExitNoHost;
     }
     Host = host;
-    GameFrameRoutine = RunGameFrame;
+    GameFrameRoutine = RunFrameWithStandIns;
     InstallCrashHandlers();
     return RunShell(argc > 1 ? argv[1] : "");
 }

@@ -21,9 +21,9 @@ PaletteEntry PaletteEntries[256];
 namespace {
 
 constexpr DisplayModeRow DisplayModeRows[] = {
-    {},                                                                                      // DisplayModeNone
-    {.driver = &DibGfx, .bitsPerPixel = 8},                                                  // DisplayModeWindowed
-    {.driver = &FullScreenGfx, .bitsPerPixel = 8},                                           // DisplayModeWindowedDirect
+    {},                                               // DisplayModeNone
+    {.driver = &DibGfx, .bitsPerPixel = 8},           // DisplayModeWindowed
+    {.driver = &FullScreenGfx, .bitsPerPixel = 8},    // DisplayModeWindowedDirect
     {.driver = &FullScreenGfx, .width = 640, .height = 480, .bitsPerPixel = 8, .fullScreen = true},
     {.driver = &FullScreenGfx, .width = 800, .height = 600, .bitsPerPixel = 8, .fullScreen = true},
     {.driver = &FullScreenGfx, .width = 1024, .height = 768, .bitsPerPixel = 8, .fullScreen = true},
