@@ -82,9 +82,9 @@ void SetDisplayPaletteEntries(std::span<const PaletteEntry, 256> entries, std::i
     if (count > 0) DisplayDriverTable.setPaletteEntries(entries, first, count);
 }
 
-std::int32_t LockPrimarySurface(std::uint8_t*& pixels, std::int32_t& pitch) {
-    pixels = nullptr;
-    pitch = 0;
+std::int32_t LockPrimarySurface(std::uint8_t** pixels, std::int32_t* pitch) {
+    if (pixels) *pixels = nullptr;
+    if (pitch) *pitch = 0;
     return 0;
 }
 

@@ -62,9 +62,11 @@ void MarkDirtyRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
 // the display; the driver keeps only the entries the screen lets the game own.
 void SetDisplayPaletteEntries(std::span<const PaletteEntry, 256> entries, std::int32_t first, std::int32_t count);
 
-// The screen's own pixels, for the cursor probe. The host shows its cursor over the frame, never
-// in it, and keeps no readable primary surface: always 0, so the probe finds no cursor there.
-std::int32_t LockPrimarySurface(std::uint8_t*& pixels, std::int32_t& pitch);
+// The screen's own pixels for reading (the cursor probe): its first pixel and its row length in
+// bytes; 1 on success, 0 when there is no primary surface or it is locked already. The host
+// shows its cursor over the frame, never in it, and keeps no readable primary surface: always 0,
+// so the probe finds no cursor there.
+std::int32_t LockPrimarySurface(std::uint8_t** pixels, std::int32_t* pitch);
 void UnlockPrimarySurface();
 
 // Used by the shell.

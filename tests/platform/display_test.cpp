@@ -346,7 +346,7 @@ TEST_F(DisplayTest, ClosingStopsTheCopiesAndThePrimarySurfaceIsNeverReadable) {
     ASSERT_EQ(SwitchDisplayMode(DisplayModeFullScreen640x480), 1);
     std::uint8_t* pixels = nullptr;
     std::int32_t pitch = -1;
-    EXPECT_EQ(LockPrimarySurface(pixels, pitch), 0);
+    EXPECT_EQ(LockPrimarySurface(&pixels, &pitch), 0);
     EXPECT_EQ(pixels, nullptr);
     CloseDisplay();
     EXPECT_FALSE(HeadlessDeviceState().windowOpen);

@@ -88,8 +88,6 @@ std::string ThisProgram() {
     return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
 
-WindowScreenshot TakeScreenshot() { return TakeWindowScreenshot(SdlMainWindow()); }
-
 // The main loop's work without a game: messages, then the screen.
 void RunPasses(std::uint32_t ms) {
     for (std::uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < ms;) {
@@ -97,6 +95,18 @@ void RunPasses(std::uint32_t ms) {
         if (DisplayReady) UpdateScreen();
         SDL_Delay(10);
     }
+}
+
+// A window that is still being mapped or moved to full screen cannot be read for a moment.
+WindowScreenshot TakeScreenshot() {
+    WindowScreenshot shot = TakeWindowScreenshot(SdlMainWindow());
+    for (int tries = 0; shot.pixels.empty() && tries < 40; ++tries) {
+        RunPasses(50);
+        FullRedrawRequested = 1;
+        RunPasses(20);
+        shot = TakeWindowScreenshot(SdlMainWindow());
+    }
+    return shot;
 }
 
 void FillBackBuffer(int left, int right, std::uint8_t colour) {

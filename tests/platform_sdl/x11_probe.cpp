@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x11_close_box.h"
+
 namespace {
 
 bool X11Window(SDL_Window* window, Display*& display, Window& handle) {
@@ -23,7 +25,7 @@ WindowScreenshot TakeWindowScreenshot(SDL_Window* window) {
     Window handle = 0;
     if (!X11Window(window, display, handle)) return shot;
     XWindowAttributes attributes{};
-    XGetWindowAttributes(display, handle, &attributes);
+    if (!XGetWindowAttributes(display, handle, &attributes) || attributes.map_state != IsViewable) return shot;
     XImage* image = XGetImage(display, handle, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (!image) return shot;
@@ -43,13 +45,6 @@ bool SendCloseBoxClick(SDL_Window* window) {
     Display* display = nullptr;
     Window handle = 0;
     if (!X11Window(window, display, handle)) return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = handle;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, handle, False, NoEventMask, &event);
-    XFlush(display);
+    SendDeleteWindow(display, handle);
     return true;
 }

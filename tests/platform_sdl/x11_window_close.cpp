@@ -1,13 +1,14 @@
 // Test helper: waits for a top-level window of the given name to be mapped, then does what a
 // window manager does for a click on its close box (WM_DELETE_WINDOW).
 // Usage: x11-window-close NAME [TIMEOUT_MS]. Exit 0 when sent, 1 when no such window appeared.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "x11_close_box.h"
 
 namespace {
 
@@ -58,15 +59,7 @@ int main(int argc, char** argv) {
     XGetWindowAttributes(display, window, &attributes);
     std::printf("window %dx%d\n", attributes.width, attributes.height);
     usleep(500 * 1000);   // let the program run a little with its window up
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    SendDeleteWindow(display, window);
     XCloseDisplay(display);
     return 0;
 }
