@@ -1,6 +1,8 @@
 // The game command table and its dispatcher; the command routines live in their topic files.
 #include "core/game_command.h"
 
+#include "core/pending_steps.h"
+
 #include <cstring>
 
 #include "core/game_command_pause.h"
@@ -28,7 +30,7 @@ constexpr GameCommandHookTable NoHooks = {
     .createMoneyEffect = [](std::int16_t, std::int16_t, std::int16_t, Money) {},
     .showErrorWindow = [](TextId, TextId) {},
     .pauseChanged = [](bool) {},
-    .processInput = [] {},
+    .processInput = ProcessInputUntilWindowsExist,
 };
 
 constexpr bool IsUnusedCommandNumber(int command) {

@@ -1,8 +1,9 @@
 // The stand-ins of the steps still to come; each does nothing and reports failure where it could.
 #include "core/pending_steps.h"
 
-std::int32_t LockPrimarySurface(std::uint8_t**, std::int32_t*) { return 0; }
-void UnlockPrimarySurface() {}
+#include "core/fatal_error.h"
+#include "core/frame.h"
+#include "platform/display.h"
 
 DrawingArea ScreenDrawingArea;
 std::uint16_t ScreenWidth;
@@ -15,7 +16,20 @@ void UpdatePaletteEffects() {}
 void ClearDrawingArea(DrawingArea*, std::uint8_t) {}
 void UploadGamePalette() {}
 void UploadScaledPalette(std::uint32_t, std::uint8_t) {}
-void StartGraphicsDisplay() {}
+// Until the screen code selects the video mode of the settings: a window, so there is something
+// to look at.
+void StartGraphicsDisplay() {
+    if (!SwitchDisplayMode(DisplayModeWindowed)) {
+        FatalError(TextGameInitializationFailed, TextUnableToInitializeGraphics);
+    }
+}
+
+void ProcessInputUntilWindowsExist() {
+    if (WindowCloseRequest & WindowCloseRequested) {
+        WindowCloseRequest &= static_cast<std::uint16_t>(~WindowCloseRequested);
+        QuitProgram();
+    }
+}
 
 void ScanScenarioFolder() {}
 void SaveScenarioList() {}

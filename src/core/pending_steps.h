@@ -69,13 +69,6 @@ inline constexpr GameQuery PendingGameQueries[] = {
     GameQueryTakeViewScrolled,   // ui: bit 7 of InputFlags, cleared
 };
 
-// --- platform: display -------------------------------------------
-
-// Locks the primary surface for reading: its first pixel and its row length in bytes. 1 on
-// success, 0 when there is no primary surface or it is locked already. Pending: always 0.
-std::int32_t LockPrimarySurface(std::uint8_t** pixels, std::int32_t* pitch);
-void UnlockPrimarySurface();
-
 // --- draw: the screen, palettes and overlays ------------------------------------------------
 
 // The whole frame buffer as a zoom-0 area, and the visible screen size; refreshed by
@@ -100,6 +93,10 @@ void UploadScaledPalette(std::uint32_t paletteImage, std::uint8_t scale);
 // the settings (fatal when none opens, or when started minimized), screen sync and the palette.
 // When StartGraphics exists the start-up calls it in place of both.
 void StartGraphicsDisplay();
+
+// The input code's place until the window system exists: a close request of the window quits at
+// once, since there is nothing to ask the player with.
+void ProcessInputUntilWindowsExist();
 
 // --- core: scenario list, title script, command line, tutorial ------------------------------
 

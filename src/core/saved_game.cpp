@@ -147,9 +147,10 @@ bool WriteParkFile() {
         WriteChunkBytes(&ParkState, sizeof ParkState);
         EndChunkWrite();
         WriteChecksumGame();
+        bool flushed = FlushFileToDisk(handle) != 0;
         bool closed = CloseFileHandle(handle) != 0;
         ChunkFileHandle = NoFileHandle;
-        if (!closed || ChunkWriteError || RenameFileReplacing(temporaryPath, FileNameBuffer) != 0) {
+        if (!flushed || !closed || ChunkWriteError || RenameFileReplacing(temporaryPath, FileNameBuffer) != 0) {
             DeleteFileByName(temporaryPath);
             return false;
         }

@@ -80,7 +80,8 @@ void SaveConfigFile() {
     ErrorTrapperActivity = ErrorLocationFiles;
     FileHandle handle = CreateFileForWrite(temporaryPath);
     if (handle != NoFileHandle) {
-        bool written = WriteFileBytes(handle, &GameConfig, sizeof GameConfig) == static_cast<std::int32_t>(sizeof GameConfig);
+        bool written = WriteFileBytes(handle, &GameConfig, sizeof GameConfig) == static_cast<std::int32_t>(sizeof GameConfig) &&
+                       FlushFileToDisk(handle) != 0;
         bool closed = CloseFileHandle(handle) != 0;
         if (!written || !closed || RenameFileReplacing(temporaryPath, finalPath) != 0) {
             DeleteFileByName(temporaryPath);

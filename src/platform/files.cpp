@@ -369,6 +369,11 @@ std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset) {
     return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
 }
 
+std::int32_t FlushFileToDisk(FileHandle handle) {
+    int descriptor = DescriptorOf(handle);
+    return descriptor >= 0 && fsync(descriptor) == 0 ? 1 : 0;
+}
+
 std::int32_t DeleteFileByName(const char* path) {
     char hostPath[PATH_MAX];
     if (!ResolveGamePath(path, hostPath, sizeof hostPath)) {

@@ -30,6 +30,9 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
 std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset);
 // The new position from the start; offset 0 gives the file's size. -1 on failure.
 std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset);
+// Writes what the system holds of the file to the disk: before a file replaces another. 1 on
+// success, 0 on failure.
+std::int32_t FlushFileToDisk(FileHandle handle);
 // 0 when deleted, -1 otherwise.
 std::int32_t DeleteFileByName(const char* path);
 // Renames `from` to `to` in one step, replacing any file `to` names: 0 when done, -1 otherwise

@@ -7,11 +7,14 @@
 #include "core/data_files.h"
 #include "core/fatal_error.h"
 #include "core/frame_abandon.h"
+#include "core/game_command.h"
 #include "core/game_start.h"
 #include "core/game_tick.h"
+#include "core/pending_steps.h"
 #include "draw/text_arg_strings.h"
 #include "frame_test_support.h"
 #include "platform/display.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -191,6 +194,7 @@ TEST_F(FrameTest, FramePacesToTwentyFiveMillisecondsBySleeping) {
 }
 
 TEST_F(FrameTest, EachFrameKeepsItsBookkeeping) {
+    GameCommandHooks.processInput = [] {};   // the request waits for the input code
     CloseRequested = 1;
     GameCommandDepth = 3;
     MapBlipFlags = MapBlipGuestsRequested | MapBlipStaffRequested;
@@ -201,6 +205,7 @@ TEST_F(FrameTest, EachFrameKeepsItsBookkeeping) {
     EXPECT_EQ(WindowCloseRequest, WindowCloseRequested);
     EXPECT_EQ(GameCommandDepth, 0);
     EXPECT_EQ(MapBlipFlags, MapBlipGuestsShown | MapBlipStaffShown | MapBlipPhase);
+    GameCommandHooks.processInput = ProcessInputUntilWindowsExist;
     EXPECT_EQ(FullRedrawRequested, 0u);
     EXPECT_EQ(FindTextArgString(handle), nullptr) << "string handles last one frame";
     RunFrameAfter(31);
@@ -268,4 +273,11 @@ TEST_F(FrameTest, ARefusedLoadIsReportedAfterTheNextTick) {
     EXPECT_EQ(shown[0].first, TextUnableToLoadSavedGame);
     EXPECT_EQ(shown[0].second, 1234);
     EXPECT_EQ(LoadErrorPending, 0);
+}
+
+TEST_F(FrameTest, WithoutWindowsACloseRequestQuits) {
+    CloseRequested = 1;
+    RunFrameAfter(31);
+    EXPECT_EQ(WindowCloseRequest & WindowCloseRequested, 0);
+    EXPECT_EQ(QuitRequested, 1u);
 }

@@ -8,14 +8,6 @@
 #include "platform/window_proc.h"
 #include "platform_reset.h"
 
-// Stands in for the display's cursor pictures until they are part of the platform (then this goes):
-// a 2 x 2 picture for every resource number from 100 to 199, none for others.
-HostCursorImage CursorImageForResource(int resource) {
-    static constexpr std::uint8_t Pixels[4] = {1, 2, 2, 1};
-    if (resource < 100 || resource > 199) return {};
-    return {.pixels = Pixels, .width = 2, .height = 2, .hotX = 0, .hotY = 0};
-}
-
 namespace {
 
 class CursorsAndProgress : public ::testing::Test {
