@@ -7,14 +7,13 @@
 #include "core/platform_call.h"
 #include "core/saved_game.h"
 #include "draw/text_format.h"
+#include "platform/file_dialog.h"
 
 namespace {
 
 constexpr char SavedGamePattern[] = "*.SV4";
 constexpr char SavedGameExtension[] = ".SV4";
 constexpr std::size_t DialogTextCapacity = 64;
-
-std::int32_t NoFileDialog(std::int32_t, const char*, char*, std::size_t, const char*, const char*) { return 0; }
 
 bool ShowParkFileDialog(ParkFileDialogMode mode, TextId title, const char* initialPath) {
     std::uint8_t titleText[DialogTextCapacity];
@@ -37,7 +36,7 @@ bool ShowParkFileDialog(ParkFileDialogMode mode, TextId title, const char* initi
 
 }  // namespace
 
-ParkFileDialogRoutine RunParkFileDialog = NoFileDialog;
+ParkFileDialogRoutine RunParkFileDialog = RunFileDialog;
 
 bool ShowLoadGameDialog() { return ShowParkFileDialog(ParkFileDialogOpen, TextLoadGameTitle, SavedGamesFolder); }
 
@@ -60,4 +59,4 @@ void ForceSavedGameExtension(char* path, std::size_t capacity) {
     std::memcpy(path + stem, SavedGameExtension, sizeof SavedGameExtension);
 }
 
-void ResetSavedGameDialogs() { RunParkFileDialog = NoFileDialog; }
+void ResetSavedGameDialogs() { RunParkFileDialog = RunFileDialog; }

@@ -14,7 +14,7 @@ enum ParkFileDialogMode : std::int32_t {
 using ParkFileDialogRoutine = std::int32_t (*)(std::int32_t mode, const char* title, char* path,
                                                std::size_t capacity, const char* pattern,
                                                const char* filterName);
-// No dialog (0, nothing chosen) until the start-up puts the platform's in; never null.
+// The platform's RunFileDialog; tests put a fake in. Never null.
 extern ParkFileDialogRoutine RunParkFileDialog;
 
 // The open dialog in SavedGamesFolder, sounds paused around it; true with the chosen path in
