@@ -14,6 +14,10 @@ struct HostWindowRequest {
     std::int32_t height = 0;
     bool fullScreen = false;    // full screen at this logical size; otherwise a window of it
     const char* title = "";
+    std::int32_t minWidth = 0;  // a window's sizing limits (0: none); full screen ignores them
+    std::int32_t minHeight = 0;
+    std::int32_t maxWidth = 0;
+    std::int32_t maxHeight = 0;
 };
 
 struct HostDisplayMode {

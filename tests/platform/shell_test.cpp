@@ -141,6 +141,7 @@ TEST_F(ShellTest, ShutDownStopsTheTimerBeforeTheSoundAndShowsTheErrorLast) {
     HostBackend recording = MakeRecordingHost();
     Host = &recording;
     GameFrameRoutine = [] {
+        ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
         ASSERT_EQ(OpenSoundDevice(0, 0, 2, 22050, 16), 1);
         ASSERT_EQ(StartStreamTimer(), 1);
         BeginExclusiveMouse();
