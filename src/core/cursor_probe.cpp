@@ -32,7 +32,7 @@ void StartProbe() {
 void SampleScreenUnderCursor() {
     std::uint8_t* pixels = nullptr;
     std::int32_t pitch = 0;
-    if (!CallPlatform(ErrorLocationDisplay, [&] { return LockPrimarySurface(&pixels, &pitch); })) return;
+    if (!CallPlatform(ErrorLocationDisplay, [&] { return LockPrimarySurface(pixels, pitch); })) return;
     // The primary surface is the whole screen: its rows are the desktop's, each `pitch` bytes.
     std::uint32_t word = 0;
     if (ReadCursorProbeWord(pixels, pitch, ScreenFormat.height, CursorProbePosition.x, CursorProbePosition.y, word)) {

@@ -1,9 +1,6 @@
 // The stand-ins of the steps still to come; each does nothing and reports failure where it could.
 #include "core/pending_steps.h"
 
-std::int32_t LockPrimarySurface(std::uint8_t**, std::int32_t*) { return 0; }
-void UnlockPrimarySurface() {}
-
 DrawingArea ScreenDrawingArea;
 std::uint16_t ScreenWidth;
 std::uint16_t ScreenHeight;

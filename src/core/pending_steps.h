@@ -52,13 +52,6 @@ inline constexpr GameQuery PendingGameQueries[] = {
     GameQueryTakeViewScrolled,   // ui: bit 7 of InputFlags, cleared
 };
 
-// --- platform: display -------------------------------------------
-
-// Locks the primary surface for reading: its first pixel and its row length in bytes. 1 on
-// success, 0 when there is no primary surface or it is locked already. Pending: always 0.
-std::int32_t LockPrimarySurface(std::uint8_t** pixels, std::int32_t* pitch);
-void UnlockPrimarySurface();
-
 // --- draw: the screen, palettes and overlays ------------------------------------------------
 
 // The whole frame buffer as a zoom-0 area, and the visible screen size; refreshed by
