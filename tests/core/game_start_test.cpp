@@ -58,8 +58,9 @@ TEST_F(GameStartTest, FirstFrameStartsTheGameAndBeginsTheCursorProbe) {
 
     RunGameFrame();
 
-    std::vector<std::string> expected = {"SetDefaultShortcutKeys", "SelectSoundDevice", "ResetWindowSystem",
-                                         "ClearNews"};
+    // The graphics start syncs the new screen, which invalidates all of it.
+    std::vector<std::string> expected = {"SetDefaultShortcutKeys", "InvalidateScreen", "SelectSoundDevice",
+                                         "ResetWindowSystem", "ClearNews"};
     for (const std::string& step : ParkResets(true)) expected.push_back(step);
     for (const std::string& step : TitleReset()) expected.push_back(step);
     EXPECT_EQ(StepLog, expected);

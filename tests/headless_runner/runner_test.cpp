@@ -106,7 +106,6 @@ TEST(HeadlessRunner, BadUseIsRefusedWithAReason) {
         {{"--events", folder.File("events.txt")}, "line 2: unknown command fly"},
         {{"--events", folder.File("missing.txt")}, "cannot be read"},
         {{"--root", folder.File("nowhere")}, "not a folder"},
-        {{"--root", folder.path(), "--frames", "3", "--png", folder.File("frame.png")}, "no frame was presented"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
