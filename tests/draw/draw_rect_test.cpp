@@ -62,11 +62,12 @@ struct Canvas {
 class DrawRectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageSet images;
         images.AddColourMaps();
         ASSERT_TRUE(InstallImageTable(images.IndexBytes(), images.DataBytes()));
     }
     void TearDown() override { UnloadSpriteData(); }
+
+    ImageSet images;   // the image table points into it
 };
 
 }  // namespace

@@ -61,7 +61,6 @@ protected:
         InitDisplayDrivers();
         ResetPaletteState();
         ParkState.weatherState.gloomLevel = 0;
-        ImageSet images;
         images.AddColourMaps();
         AddPalette(images, PaletteImage, 256, 0, [](int, int entry) { return GameColour(entry); });
         for (int image = 1227; image <= 1235; ++image) AddPalette(images, image, image >= 1233 ? 3 : 15, 0, CycleColour);
@@ -76,6 +75,7 @@ protected:
     }
     void TearDown() override { UnloadSpriteData(); }
 
+    ImageSet images;   // the image table points into it
     Colour platformLow, platformHigh;
 };
 

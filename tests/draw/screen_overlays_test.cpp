@@ -42,7 +42,6 @@ protected:
         ScreenHooks.invalidateScreenRect = [](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
             Invalidated.push_back({l, t, r, b});
         };
-        ImageSet images;
         images.AddColourMaps();
         images.Add({.number = CarriedImage, .width = 4, .height = 3, .xOffset = -2, .yOffset = -1,
                     .pixels = std::vector<std::uint8_t>(12, 77)},
@@ -64,6 +63,8 @@ protected:
         }
         ViewportParts = {{0, 0, ScreenWidth, ScreenHeight}};
     }
+    ImageSet images;   // the image table points into it
+
     static std::uint8_t& Pixel(int x, int y) {
         return ScreenDrawingArea.bits[y * (ScreenDrawingArea.width + ScreenDrawingArea.lineSkip) + x];
     }
