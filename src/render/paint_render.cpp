@@ -3,7 +3,6 @@
 #include "render/paint_render.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/weather.h"
 #include "draw/draw_rect.h"

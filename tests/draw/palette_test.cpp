@@ -9,6 +9,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/platform_reset.h"
 #include "platform/shell.h"
+#include "screen_test_support.h"
 #include "support/image_set.h"
 
 namespace {
@@ -57,10 +58,7 @@ constexpr int ShortPalette = 57'524;        // claims 20 colours, holds 3
 class PaletteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPlatformForTest();
-        InitDisplayDrivers();
-        ResetPaletteState();
-        ParkState.weatherState.gloomLevel = 0;
+        ResetScreenForTest();
         images.AddColourMaps();
         AddPalette(images, PaletteImage, 256, 0, [](int, int entry) { return GameColour(entry); });
         for (int image = 1227; image <= 1235; ++image) AddPalette(images, image, image >= 1233 ? 3 : 15, 0, CycleColour);

@@ -10,6 +10,7 @@
 #include "draw/screen_overlays.h"
 #include "platform/display.h"
 #include "platform/platform_reset.h"
+#include "screen_test_support.h"
 #include "support/image_set.h"
 
 namespace {
@@ -28,12 +29,7 @@ constexpr int CarriedImage = 20'000;
 class ScreenOverlaysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPlatformForTest();
-        InitDisplayDrivers();
-        ResetScreenState();
-        ResetScreenOverlayState();
-        std::memset(&ParkState.weatherState, 0, sizeof ParkState.weatherState);
-        ParkState.gameTickCounter = 0;
+        ResetScreenForTest();
         ViewportParts.clear();
         Invalidated.clear();
         ScreenHooks.forEachVisibleViewportPart = [](void (*draw)(std::int32_t, std::int32_t, std::int32_t, std::int32_t)) {

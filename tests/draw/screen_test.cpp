@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/platform_reset.h"
 #include "platform/shell.h"
+#include "screen_test_support.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ constexpr HostDisplayMode Mode(std::int32_t width, std::int32_t height, std::int
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPlatformForTest();
-        InitDisplayDrivers();
-        ResetScreenState();
-        ResetScreenOverlayState();
-        GameConfig.displaySetting = 0xFF;
+        ResetScreenForTest();
         HookLog.clear();
         ScreenHooks.cancelTextInput = [] { HookLog.emplace_back("cancel text input"); };
         ScreenHooks.selectSoundDevice = [] { HookLog.emplace_back("sound device"); };

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/platform_reset.h"
 #include "platform/shell.h"
+#include "screen_test_support.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -62,10 +63,7 @@ PcxPicture ReadPcx(const std::vector<std::uint8_t>& file) {
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPlatformForTest();
-        InitDisplayDrivers();
-        ResetScreenState();
-        ResetScreenOverlayState();
+        ResetScreenForTest();
         folderPath = folder.path() + "/";
         ScreenshotFolder = folderPath.c_str();
     }
@@ -199,5 +197,4 @@ TEST_F(ScreenshotTest, TheShotShowsTheOverlaysAndTheScreenIsRestoredAfterwards) 
     EXPECT_EQ(picture.pixels[0], 12) << "the rain is in the shot";
     EXPECT_EQ(std::vector<std::uint8_t>(ScreenDrawingArea.bits, ScreenDrawingArea.bits + 640 * 480), before);
     EXPECT_EQ(QueuedPixelCount, 0);
-    ParkState.weatherState.rainLevel = 0;
 }
