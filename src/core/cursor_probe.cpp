@@ -5,9 +5,10 @@
 
 #include "core/config_block.h"
 #include "core/game_steps.h"
-#include "core/pending_steps.h"
 #include "core/platform_call.h"
 #include "core/settings_file.h"
+#include "draw/draw_rect.h"
+#include "draw/screen.h"
 #include "platform/display.h"
 #include "platform/input_devices.h"
 #include "platform/shell.h"

@@ -8,6 +8,7 @@
 #include "core/data_file_sizes.h"
 #include "core/fatal_error.h"
 #include "draw/image_store.h"
+#include "draw/screenshot.h"
 #include "platform/files.h"
 #include "platform/physical_memory.h"
 #include "platform/shell.h"
@@ -125,7 +126,8 @@ void SetGameRoots(const char* installRoot, const char* sourceRoot) {
     BuildFolder(SavedGamesFolder, "\\Saved Games\\");
     BuildFolder(ScenarioPattern, "\\Scenarios\\*.SC4");
     BuildFolder(TrackDesignPattern, "\\Tracks\\*.TD4");
-    ImageStoreFilePath = GetDataFilePath;   // the image store sits below this folder
+    ImageStoreFilePath = GetDataFilePath;   // the image store and screenshots sit below this folder
+    ScreenshotFolder = InstallRootSlash;
 }
 
 void InitGamePaths() {

@@ -14,6 +14,9 @@
 #include "core/intro.h"
 #include "core/pending_steps.h"
 #include "core/platform_call.h"
+#include "draw/palette.h"
+#include "draw/screen.h"
+#include "draw/screen_overlays.h"
 #include "draw/text_arg_strings.h"
 #include "platform/display.h"
 #include "platform/shell.h"
@@ -76,7 +79,7 @@ void RunParkFrame() {
     RunGameStep(GameStepUpdateWindowsAndDraw);
     ++FrameCounter;
     SetCommandPlayer(1);
-    UpdatePaletteEffects();
+    UpdatePaletteEffects(GameMilliseconds);
     DrawScreenOverlays();
 }
 

@@ -14,7 +14,8 @@
 #include "platform/prompt_dialog.h"
 #include "core/settings_file.h"
 #include "core/weather.h"
-#include "draw/image_store.h"
+#include "draw/draw_rect.h"
+#include "draw/screen.h"
 #include "draw/text_user_strings.h"
 #include "platform/input_devices.h"
 #include "platform/shell.h"
@@ -47,6 +48,13 @@ void ResetParkAndWorld(MainWindowReset mainWindows) {
     RunGameStep(GameStepResetStaffListState);
 }
 
+// What the screen code below this folder asks of it.
+void InstallScreenHooksOfCore() {
+    ScreenHooks.selectSoundDevice = [] { RunGameStep(GameStepSelectSoundDevice); };
+    ScreenHooks.invalidateScreen = [] { RunGameStep(GameStepInvalidateScreen); };
+    ScreenHooks.saveSettings = SaveConfigFile;
+}
+
 // The prompt dialog is created once at start, so the first real prompt opens at once.
 void PrimePromptDialog() {
     char text[1] = {};
@@ -68,8 +76,8 @@ void RunGameStartUp() {
     LoadConfigFile();
     ScanScenarioFolder();
     SaveScenarioList();
-    LoadSpriteData();
-    StartGraphicsDisplay();
+    InstallScreenHooksOfCore();
+    StartGraphics();
     RunGameStep(GameStepSelectSoundDevice);
     RunGameStep(GameStepResetWindowSystem);
     RunGameStep(GameStepClearNews);

@@ -6,7 +6,10 @@
 #include "core/game_command.h"
 #include "core/game_steps.h"
 #include "core/platform_call.h"
+#include "draw/draw_rect.h"
 #include "draw/image_draw.h"
+#include "draw/palette.h"
+#include "draw/screen.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 

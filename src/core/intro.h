@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "core/pending_steps.h"
 #include "platform/sound_bank.h"
 
 enum IntroStateValue : std::uint8_t {

@@ -3,26 +3,6 @@
 
 #include "core/fatal_error.h"
 #include "core/frame.h"
-#include "platform/display.h"
-
-DrawingArea ScreenDrawingArea;
-std::uint16_t ScreenWidth;
-std::uint16_t ScreenHeight;
-
-void SyncScreenWithDisplay() {}
-void RemoveScreenOverlays() {}
-void DrawScreenOverlays() {}
-void UpdatePaletteEffects() {}
-void ClearDrawingArea(DrawingArea*, std::uint8_t) {}
-void UploadGamePalette() {}
-void UploadScaledPalette(std::uint32_t, std::uint8_t) {}
-// Until the screen code selects the video mode of the settings: a window, so there is something
-// to look at.
-void StartGraphicsDisplay() {
-    if (!SwitchDisplayMode(DisplayModeWindowed)) {
-        FatalError(TextGameInitializationFailed, TextUnableToInitializeGraphics);
-    }
-}
 
 void ProcessInputUntilWindowsExist() {
     if (WindowCloseRequest & WindowCloseRequested) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "core/game_steps.h"
-#include "draw/image_draw.h"
 
 // Table rows that stay no-ops until their folder installs them.
 inline constexpr GameStep PendingGameSteps[] = {
@@ -68,31 +67,6 @@ inline constexpr GameQuery PendingGameQueries[] = {
     GameQueryMouseInteraction,   // ui: InputState is neither 0 nor 1
     GameQueryTakeViewScrolled,   // ui: bit 7 of InputFlags, cleared
 };
-
-// --- draw: the screen, palettes and overlays ------------------------------------------------
-
-// The whole frame buffer as a zoom-0 area, and the visible screen size; refreshed by
-// SyncScreenWithDisplay. Pending: no pixels (anything drawn into it is clipped away).
-extern DrawingArea ScreenDrawingArea;
-extern std::uint16_t ScreenWidth;
-extern std::uint16_t ScreenHeight;
-
-// Once per frame at its start: the screen drawing area in step with the display.
-void SyncScreenWithDisplay();
-// The carried guest's image and the rain, taken off at the frame's start and put on at its end.
-void RemoveScreenOverlays();
-void DrawScreenOverlays();
-// Colour cycling and the lightning flash, once per frame after the redraw.
-void UpdatePaletteEffects();
-// Fills the area's pixels with one colour.
-void ClearDrawingArea(DrawingArea* area, std::uint8_t colour);
-// Palette image 1226 into entries 10..245; any palette image with every component x scale / 256.
-void UploadGamePalette();
-void UploadScaledPalette(std::uint32_t paletteImage, std::uint8_t scale);
-// The rest of the graphics start after LoadSpriteData: glyph widths, cursors, the video mode of
-// the settings (fatal when none opens, or when started minimized), screen sync and the palette.
-// When StartGraphics exists the start-up calls it in place of both.
-void StartGraphicsDisplay();
 
 // The input code's place until the window system exists: a close request of the window quits at
 // once, since there is nothing to ask the player with.

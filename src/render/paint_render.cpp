@@ -3,9 +3,10 @@
 #include "render/paint_render.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/weather.h"
+#include "draw/draw_rect.h"
+#include "draw/palette.h"
 #include "render/paint_session_internal.h"
 
 namespace {
@@ -57,41 +58,18 @@ void WalkPaintList(PaintEntry* first, Visit visit) {
     }
 }
 
-void FillArea(const DrawingArea& area, std::uint8_t colour) {
-    int columns = std::max<int>(area.width, 0) >> area.zoom;
-    int rows = std::max<int>(area.height, 0) >> area.zoom;
-    std::uint8_t* row = area.bits;
-    for (int y = 0; y < rows; ++y, row += columns + area.lineSkip) {
-        std::memset(row, colour, static_cast<std::size_t>(columns));
-    }
-}
-
-void RecolourArea(const DrawingArea& area, int colour) {
-    const ImageRecord& map = ImageTable[RemapImageTable[colour]];
-    if (map.data == nullptr || map.dataBytes < ColourMapBytes) {
-        return;
-    }
-    int columns = std::max<int>(area.width, 0) >> area.zoom;
-    int rows = std::max<int>(area.height, 0) >> area.zoom;
-    std::uint8_t* row = area.bits;
-    for (int y = 0; y < rows; ++y, row += columns + area.lineSkip) {
-        for (int x = 0; x < columns; ++x) {
-            row[x] = map.data[row[x]];
-        }
-    }
-}
-
-void RenderColumn(const DrawingArea& column) {
+void RenderColumn(DrawingArea column) {
     if (PaintViewportFlags & ClearedViewFlags) {
-        FillArea(column, ClearedViewColour);
+        ClearDrawingArea(&column, ClearedViewColour);
     }
     CurrentDrawArea = column;
     ResetPaintSession();
     PaintTilesUnderArea();
     DrawPaintList(SortPaintList(), column);
     std::uint8_t gloom = WeatherState.gloomLevel;
-    if (gloom < std::size(GloomOverlayColours) && GloomOverlayColours[gloom] != 0) {
-        RecolourArea(column, GloomOverlayColours[gloom]);
+    if (gloom < std::size(GloomOverlayCodes) && GloomOverlayCodes[gloom] != 0) {
+        FillRectangle(column.x, static_cast<std::int16_t>(column.x + column.width - 1), column.y,
+                      static_cast<std::int16_t>(column.y + column.height - 1), GloomOverlayCodes[gloom], &column);
     }
     DrawPaintLabels(column);
 }

@@ -20,10 +20,6 @@ PaintEntry* SortPaintList();              // the entries in drawing order; null 
 void DrawPaintList(PaintEntry* first, const DrawingArea& area);
 void DrawPaintLabels(const DrawingArea& area);
 
-// The gloom recolour laid over each column, by gloom level: 0 for none, else the colour whose
-// colour map is applied.
-inline constexpr std::uint8_t GloomOverlayColours[] = {0, 45, 46};
-
 // What a pick found. Kind none (and nothing else set) when nothing of the allowed kinds covers
 // the point.
 struct PaintPick {

@@ -15,6 +15,9 @@
 #include "core/game_steps.h"
 #include "core/park_state.h"
 #include "core/pending_steps.h"
+#include "draw/palette.h"
+#include "draw/screen.h"
+#include "draw/screen_overlays.h"
 #include "core/settings_file.h"
 #include "draw/image_store.h"
 #include "platform/platform_reset.h"
@@ -49,9 +52,9 @@ inline void ResetGameForFrameTest() {
     ResetGameConfig();
     GamePausedFlags = 0;
     TutorialMode = 0;
-    ScreenDrawingArea = DrawingArea{};
-    ScreenWidth = 0;
-    ScreenHeight = 0;
+    ResetScreenState();
+    ResetScreenOverlayState();
+    ResetPaletteState();
     StepLog.clear();
 }
 

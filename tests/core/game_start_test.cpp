@@ -10,6 +10,8 @@
 #include "core/game_start.h"
 #include "core/game_tick.h"
 #include "core/intro.h"
+#include "draw/screen.h"
+#include "platform/display.h"
 #include "frame_test_support.h"
 #include "support/data_set.h"
 #include "support/image_set.h"
@@ -58,8 +60,9 @@ TEST_F(GameStartTest, FirstFrameStartsTheGameAndBeginsTheCursorProbe) {
 
     RunGameFrame();
 
-    std::vector<std::string> expected = {"SetDefaultShortcutKeys", "SelectSoundDevice", "ResetWindowSystem",
-                                         "ClearNews"};
+    // The graphics start syncs the new screen, which invalidates all of it.
+    std::vector<std::string> expected = {"SetDefaultShortcutKeys", "InvalidateScreen", "SelectSoundDevice",
+                                         "ResetWindowSystem", "ClearNews"};
     for (const std::string& step : ParkResets(true)) expected.push_back(step);
     for (const std::string& step : TitleReset()) expected.push_back(step);
     EXPECT_EQ(StepLog, expected);
@@ -125,6 +128,31 @@ TEST_F(GameStartTest, MissingDataFilesEndTheRunInTheFirstFrame) {
     EXPECT_TRUE(StepLog.empty()) << "nothing after the paths ran";
     EXPECT_EQ(IntroState, IntroStateOff);
     EXPECT_EQ(GetMilliseconds(), 0u) << "a fatal error does not wait";
+}
+
+TEST_F(GameStartTest, NoVideoModeAtAllEndsTheStart) {
+    UseInstallRoot();
+    HeadlessSetDisplayModes({});
+    HeadlessSetDesktopMode({.width = 300, .height = 200, .bitsPerPixel = 32});   // no room for a window
+
+    RunGameFrame();
+
+    EXPECT_EQ(ErrorPending, 1u);
+    EXPECT_STREQ(ErrorCaption, "Game Initialization Failed");
+    EXPECT_STREQ(ErrorText, "Unable to initialize graphics system");
+    EXPECT_EQ(IntroState, IntroStateOff);
+}
+
+TEST_F(GameStartTest, TheStartOpensTheDefaultModeAndKeepsIt) {
+    UseInstallRoot();
+    RunGameFrame();
+    EXPECT_EQ(GameConfig.displaySetting, 1) << "640x480 when none was chosen, and kept";
+    EXPECT_EQ(DisplayMode, DisplayModeFullScreen640x480);
+    EXPECT_EQ(ScreenReady, 1);
+    EXPECT_EQ(ScreenWidth, 640);
+    std::vector<std::uint8_t> saved = ReadWholeFile(root.File("Data/GAME.CFG"));
+    ASSERT_EQ(saved.size(), sizeof(ConfigBlock));
+    EXPECT_EQ(saved[offsetof(ConfigBlock, displaySetting)], 1);
 }
 
 TEST_F(GameStartTest, ResetGameStateLiftsThePauseAndReturnsToTheTitle) {

@@ -106,10 +106,9 @@ TEST_F(IntroTest, TitlePictureIsDrawnAsSixTilesOnTheCentredScreen) {
         images.Add({.number = static_cast<int>(row.number), .width = 1, .height = 1, .pixels = {colour}}, ImageSetPlain);
     }
     ASSERT_TRUE(InstallImageTable(images.IndexBytes(), images.DataBytes()));
-    constexpr int Width = 800, Height = 480;
-    std::vector<std::uint8_t> screen(Width * Height, 0);
-    ScreenDrawingArea = {.bits = screen.data(), .width = Width, .height = Height};
-    ScreenWidth = Width;
+    constexpr int Width = 800;
+    ASSERT_EQ(SwitchDisplayMode(DisplayModeFullScreen800x600), 1);
+    auto pixel = [](int x, int y) { return FrameBufferDescriptor.pixels[y * FrameBufferDescriptor.pitch + x]; };
 
     // Up to the frame whose step ends the third screen.
     for (int frame = 0; frame < 1 + 212 + 120 + 160; ++frame) RunFrameAfter(25);
@@ -126,7 +125,7 @@ TEST_F(IntroTest, TitlePictureIsDrawnAsSixTilesOnTheCentredScreen) {
         {Left, 240, 57'531}, {Left + 220, 240, 57'532}, {Left + 440, 240, 57'533},
     };
     for (const Tile& tile : Tiles) {
-        EXPECT_EQ(screen[static_cast<std::size_t>(tile.y * Width + tile.x)], 100 + (tile.image - FirstIntroImage))
+        EXPECT_EQ(pixel(tile.x, tile.y), 100 + (tile.image - FirstIntroImage))
             << "image " << tile.image;
     }
 }

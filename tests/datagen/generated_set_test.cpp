@@ -16,7 +16,10 @@
 #include "core/settings_file.h"
 #include "draw/image_codec.h"
 #include "draw/image_store.h"
+#include "draw/palette.h"
 #include "install_root.h"
+#include "palette_art.h"
+#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "support/temp_folder.h"
@@ -243,6 +246,32 @@ TEST_F(GeneratedSet, PalettesCyclesAndColourMapsHaveTheirShapes) {
     }
     const ImageRecord& textColours = ImageTable[37'745];
     EXPECT_GE(textColours.dataBytes, 32u * 4);
+}
+
+TEST_F(GeneratedSet, TheGameReadsThePaletteAndItsCyclesAsTheyWereDesigned) {
+    ASSERT_TRUE(StartLikeTheGame());
+    auto matches = [](int entry, const Rgb& colour) {
+        const PaletteEntry& shown = PaletteEntries[entry];
+        return shown.red == colour.r && shown.green == colour.g && shown.blue == colour.b;
+    };
+    UploadGamePalette();
+    for (int entry = 10; entry <= 245; ++entry) {
+        EXPECT_TRUE(matches(entry, GamePalette()[static_cast<std::size_t>(entry)])) << entry;
+    }
+    ParkState.weatherState.gloomLevel = 0;
+    UpdatePaletteEffects(0);
+    for (int entry = 230; entry <= 242; ++entry) {
+        EXPECT_TRUE(matches(entry, GamePalette()[static_cast<std::size_t>(entry)])) << entry << ": no jump at the first frame";
+    }
+    for (int level = 1; level < WeatherLevelCount; ++level) {
+        ParkState.weatherState.gloomLevel = static_cast<std::uint8_t>(level);
+        UpdatePaletteEffects(0);
+        for (int cycle = 0; cycle < ColourCycleCount; ++cycle) {
+            const std::vector<Rgb> colours = CycleColours(cycle + 1, level);
+            EXPECT_TRUE(matches(ColourCycles[cycle].firstEntry, colours[0])) << "cycle " << cycle + 1 << " level " << level;
+        }
+    }
+    ParkState.weatherState.gloomLevel = 0;
 }
 
 TEST_F(GeneratedSet, SampleBankHoldsEverySoundInItsLayout) {

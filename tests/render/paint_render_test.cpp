@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/weather.h"
+#include "draw/palette.h"
 #include "render_test_support.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(PaintRenderTest, GloomAndClearedViewsRecolourTheColumn) {
     std::size_t at = static_cast<std::size_t>(land.y * ScreenWidth + land.x);
     WeatherState.gloomLevel = 2;
     RenderViewportArea(ScreenArea(), ViewportTable[0]);
-    EXPECT_EQ(screen[at], TestColourMap(GloomOverlayColours[2], TestLandColour));
+    EXPECT_EQ(screen[at], TestColourMap(GloomOverlayCodes[2] & FillColourMask, TestLandColour));
     WeatherState.gloomLevel = 0;
     ViewportTable[0].flags = ViewportFlagHideBaseLand;
     screen.assign(screen.size(), 3);
