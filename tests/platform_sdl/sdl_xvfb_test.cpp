@@ -280,7 +280,9 @@ TEST(SdlUnderXvfb, TheGameOpensItsWindowAndClosesCleanlyFromTheCloseBox) {
     std::string script = folder.File("smoke.sh");
     const std::string text =
         "\"$1\" & game=$!\n"
-        "sleep 2\n"   // TODO: a close in the first second after the window maps is lost; find out why
+        // The stored setting starts the game full screen; a close sent while SDL is still
+        // entering full screen (no window manager here) is not delivered, so give it a moment.
+        "sleep 2\n"
         "\"$2\" Vellorama 10000 || { kill $game; wait $game; exit 90; }\n"
         "wait $game\n";
     WriteWholeFile(script, std::vector<std::uint8_t>(text.begin(), text.end()));
