@@ -18,7 +18,11 @@ build() {   # build DIR [cmake options...]; with $target set, only that target
 }
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
+# Runs CTest in DIR with the environment given before it, keeping the output for the summary.
+run_tests() {   # run_tests DIR TIMEOUT
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout "$2" | tee "$1/ctest.log"
+}
+run_tests build 600
 
 # The sound tests alone under ThreadSanitizer: the stream timer, the mixer and the main thread.
 target=sound_tests build build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_BENCH=OFF \
@@ -42,5 +46,17 @@ tail -n 1 "$fuzz/fuzz.log"
 
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLORAMA_SANITIZE=ON -DVELLORAMA_BENCH=OFF \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan 900
+
+# One line for both CTest runs: cases passed, failed and skipped (skipped: run only inside another
+# test, or needing what this machine lacks).
+summary() {
+  local total=0 failed=0 skipped=0 log
+  for log in build/ctest.log build-asan/ctest.log; do
+    total=$((total + $(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log")))
+    failed=$((failed + $(sed -n 's/.*, \([0-9]*\) tests failed out of.*/\1/p' "$log")))
+    skipped=$((skipped + $(grep -c -E '\((Skipped|Disabled)\)$' "$log" || true)))
+  done
+  echo "tests: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+}
+summary
