@@ -17,8 +17,8 @@ struct QuotedText {
     bool errorText;      // quoted without the error window's leading font and colour bytes
 };
 
-// Every text quoted with its id, worked from the game's specification by reading it: single
-// quotations, lists and ranges counted from their base (months, currencies, key names, shortcut
+// Every text the game's design gives with its id, written out by hand: single quotations, lists
+// and ranges counted from their base (months, currencies, key names, shortcut
 // names, thoughts, modes, statuses, ...), and the ride type names at type + 2.
 constexpr QuotedText QuotedTexts[] = {
     {2, "Wooden Roller Coaster", false},
