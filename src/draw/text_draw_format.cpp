@@ -1,0 +1,160 @@
+// The format-and-draw entry points: format into FormatBuffer, then measure, cut, wrap and draw.
+#include "draw/text_draw_format.h"
+
+#include <algorithm>
+#include <span>
+
+#include "draw/glyph_font.h"
+#include "draw/text_draw.h"
+#include "draw/text_draw_colours.h"
+#include "draw/text_measure.h"
+
+std::uint8_t FormatBuffer[FormatBufferSize];
+
+namespace {
+
+constexpr int UnderlineDrop = 10;
+
+std::span<std::uint8_t> FormatWithFont(TextId id, const std::uint8_t* args, std::uint16_t font) {
+    FormatText(id, args, FormatBuffer, FormatBufferSize);
+    CurrentFont = font;
+    return FormatBuffer;
+}
+
+std::span<std::uint8_t> Format(TextId id, const std::uint8_t* args) {
+    return FormatWithFont(id, args, TextFontMedium);
+}
+
+// A one-pixel-high line from x0 to x1 (inclusive) at y, clipped to the area.
+// TODO: use the shared rectangle filler once the drawing primitives are in.
+void DrawTextLine(const DrawingArea* area, int x0, int x1, int y, std::uint8_t colour) {
+    const int zoom = area->zoom;
+    const int columns = std::max<int>(area->width, 0) >> zoom;
+    const int rows = std::max<int>(area->height, 0) >> zoom;
+    const int row = (y - area->y) >> zoom;
+    if (row < 0 || row >= rows || x1 < x0) {
+        return;
+    }
+    const int first = std::max((x0 - area->x) >> zoom, 0);
+    const int last = std::min((x1 - area->x) >> zoom, columns - 1);
+    if (first > last) {
+        return;
+    }
+    std::uint8_t* line = area->bits + static_cast<std::ptrdiff_t>(row) * (columns + area->lineSkip);
+    std::fill(line + first, line + last + 1, colour);
+}
+
+void Underline(int left, int width, int y, const DrawingArea* area) {
+    DrawTextLine(area, left, left + width - 1, y + UnderlineDrop, TextColourMap[1]);
+    if (TextColourMap[2] != 0) {
+        DrawTextLine(area, left + 1, left + width, y + UnderlineDrop + 1, TextColourMap[2]);
+    }
+}
+
+// Draws the zero-separated lines that WrapText left in `text`; `budget` null for no limit.
+int DrawWrappedLines(std::span<std::uint8_t> text, std::uint8_t colour, int x, int y, const DrawingArea* area,
+                     int width, bool centred, int* budget) {
+    const TextWrap wrap = WrapText(text, width);
+    const int lineHeight = FontRowOf(wrap.font).lineHeight;
+    SetTextColours(colour);
+    TextOutlineOn = true;
+    if (centred) {
+        y -= wrap.lineBreaks * lineHeight / 2;
+    }
+    std::size_t position = 0;
+    for (int line = 0; line <= wrap.lineBreaks && position < text.size(); ++line) {
+        const std::span<const std::uint8_t> piece = text.subspan(position);
+        const int left = centred ? x - GetTextWidth(piece) / 2 : x;
+        if (budget) {
+            *budget = DrawTextStringLimited(piece, left, y, TextColourKeep, area, *budget);
+        } else {
+            DrawTextString(piece, left, y, TextColourKeep, area);
+        }
+        y += lineHeight;
+        position += TextLength(piece) + 1;
+    }
+    return y;
+}
+
+}  // namespace
+
+void DrawTextLeft(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y, const DrawingArea* area) {
+    DrawTextString(Format(id, args), x, y, colour, area);
+}
+
+void DrawTextLeftFont0(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                       const DrawingArea* area) {
+    DrawTextString(FormatWithFont(id, args, TextFontMediumZero), x, y, colour, area);
+}
+
+void DrawTextLeftClipped(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                         const DrawingArea* area, int width) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    ClipTextWithEllipsis(text, width);
+    DrawTextString(text, x, y, colour, area);
+}
+
+void DrawTextCentredClipped(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                            const DrawingArea* area, int width) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    const int cutWidth = ClipTextWithEllipsis(text, width);
+    DrawTextString(text, x - (cutWidth - 1) / 2, y, colour, area);
+}
+
+void DrawTextRight(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y, const DrawingArea* area) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    DrawTextString(text, x - GetTextWidth(text), y, colour, area);
+}
+
+int DrawTextCentred(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y, const DrawingArea* area) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    const int width = GetTextWidth(text);
+    DrawTextString(text, x - width / 2, y, colour, area);
+    return width;
+}
+
+void DrawTextLeftUnderlined(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                            const DrawingArea* area) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    const int width = GetTextWidth(text);
+    DrawTextString(text, x, y, colour, area);
+    Underline(x, width, y, area);
+}
+
+void DrawTextRightUnderlined(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                             const DrawingArea* area) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    const int width = GetTextWidth(text);
+    DrawTextString(text, x - width, y, colour, area);
+    Underline(x - width, width, y, area);
+}
+
+void DrawTextCentredUnderlined(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                               const DrawingArea* area) {
+    const int width = DrawTextCentred(id, args, colour, x, y, area);
+    Underline(x - width / 2, width, y, area);
+}
+
+int DrawTextWrapped(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                    const DrawingArea* area, int width) {
+    return DrawWrappedLines(Format(id, args), colour, x, y, area, width, false, nullptr);
+}
+
+int DrawTextWrappedAfterPrefix(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                               const DrawingArea* area, int width) {
+    const std::span<std::uint8_t> text = Format(id, args);
+    const std::size_t prefix = std::min<std::size_t>(2, TextLength(text));
+    return DrawWrappedLines(text.subspan(prefix), colour, x, y, area, width, false, nullptr);
+}
+
+void DrawTextWrappedCentred(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                            const DrawingArea* area, int width) {
+    DrawWrappedLines(Format(id, args), colour, x, y, area, width, true, nullptr);
+}
+
+int DrawTextWrappedCentredLimited(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
+                                  const DrawingArea* area, int width, int budget) {
+    budget = std::max(budget, 0);
+    DrawWrappedLines(Format(id, args), colour, x, y, area, width, true, &budget);
+    return budget;
+}
