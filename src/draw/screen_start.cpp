@@ -6,6 +6,8 @@
 #include "draw/image_store.h"
 #include "draw/palette.h"
 #include "draw/screen.h"
+
+#include "draw/glyph_font.h"
 #include "draw/screen_overlays.h"
 #include "platform/cursor_images.h"
 #include "platform/cursors.h"
@@ -67,7 +69,7 @@ void LoadGameCursors() {
 
 void StartGraphics() {
     LoadSpriteData();
-    // TODO: BuildGlyphWidthTable joins here once the text drawing code exists.
+    BuildGlyphWidthTable();
     LoadGameCursors();
     if (!SelectVideoMode(GameConfig.displaySetting)) {
         FatalError(TextGameInitializationFailed, TextUnableToInitializeGraphics);

@@ -1,6 +1,8 @@
 // The format-and-draw entry points: format into FormatBuffer, then measure, cut, wrap and draw.
 #include "draw/text_draw_format.h"
 
+#include "draw/draw_rect.h"
+
 #include <algorithm>
 #include <span>
 
@@ -25,29 +27,14 @@ std::span<std::uint8_t> Format(TextId id, const std::uint8_t* args) {
     return FormatWithFont(id, args, TextFontMedium);
 }
 
-// A one-pixel-high line from x0 to x1 (inclusive) at y, clipped to the area.
-// TODO: use the shared rectangle filler once the drawing primitives are in.
-void DrawTextLine(const DrawingArea* area, int x0, int x1, int y, std::uint8_t colour) {
-    const int zoom = area->zoom;
-    const int columns = std::max<int>(area->width, 0) >> zoom;
-    const int rows = std::max<int>(area->height, 0) >> zoom;
-    const int row = (y - area->y) >> zoom;
-    if (row < 0 || row >= rows || x1 < x0) {
-        return;
-    }
-    const int first = std::max((x0 - area->x) >> zoom, 0);
-    const int last = std::min((x1 - area->x) >> zoom, columns - 1);
-    if (first > last) {
-        return;
-    }
-    std::uint8_t* line = area->bits + static_cast<std::ptrdiff_t>(row) * (columns + area->lineSkip);
-    std::fill(line + first, line + last + 1, colour);
-}
-
 void Underline(int left, int width, int y, const DrawingArea* area) {
-    DrawTextLine(area, left, left + width - 1, y + UnderlineDrop, TextColourMap[1]);
+    const auto row = static_cast<std::int16_t>(y + UnderlineDrop);
+    FillRectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(left + width - 1), row, row,
+                  TextColourMap[1], area);
     if (TextColourMap[2] != 0) {
-        DrawTextLine(area, left + 1, left + width, y + UnderlineDrop + 1, TextColourMap[2]);
+        const auto shadow = static_cast<std::int16_t>(row + 1);
+        FillRectangle(static_cast<std::int16_t>(left + 1), static_cast<std::int16_t>(left + width), shadow, shadow,
+                      TextColourMap[2], area);
     }
 }
 
