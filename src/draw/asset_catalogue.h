@@ -15,6 +15,12 @@ enum AssetArt : std::uint8_t {
     AssetArtTextColours,   // the text colour table
     AssetArtGlyph,         // a font; param: its glyph offset; the row's images are characters 32..255
     AssetArtBlank,         // a transparent image of the row's size that shows nothing
+    AssetArtLandTop,       // a land top per slope; param: LandTopArt bits (render/assets.h)
+    AssetArtLandOverlay,   // an overlay per slope; param: LandOverlayArt
+    AssetArtLandEdge,      // faces, outlines and tunnels of an edge style; param: LandEdgeArt bits
+    AssetArtWater,         // the water surfaces; param: 0 plain, 1 for the underwater blend
+    AssetArtLandMarker,    // marks, signs, rims and fences; param: LandMarkerArt
+    AssetArtSupport,       // support pieces; param: SupportArt bits
     AssetArtCount,
 };
 

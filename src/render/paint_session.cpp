@@ -24,6 +24,7 @@ std::uint16_t PaintTileSupportHeight = PaintHeightNone;
 std::uint8_t PaintTileSupportSlope;
 std::uint8_t PaintTileSupportFlags;
 std::uint16_t PaintTileWaterHeight = PaintHeightNone;
+PaintEntry* PaintSupportParentEntry;
 PaintTunnel TunnelListA[MaxPaintTunnels + 1];
 PaintTunnel TunnelListB[MaxPaintTunnels + 1];
 std::uint8_t TunnelCountA;

@@ -132,6 +132,9 @@ extern std::uint16_t PaintTileSupportHeight;   // PaintHeightNone: none
 extern std::uint8_t PaintTileSupportSlope;
 extern std::uint8_t PaintTileSupportFlags;     // bit 0: the surface was painted
 extern std::uint16_t PaintTileWaterHeight;     // water surface z, PaintHeightNone: none
+// The entry a tile support's chained top piece is drawn right after (a track painter's track
+// image); null for none. Reset for every tile.
+extern PaintEntry* PaintSupportParentEntry;
 
 // Tunnels through the land at the tile's two visible edges, written by track and path painters
 // and read by the surface painter: TunnelCount entries, then one with height PaintTunnelEnd.

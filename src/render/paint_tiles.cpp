@@ -4,6 +4,7 @@
 
 #include "render/paint_render.h"
 #include "render/paint_session_internal.h"
+#include "render/surface_painter.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
 #include "world/sprite_paint.h"
@@ -65,6 +66,7 @@ void ResetTileContext(int x, int y) {
     TunnelListA[0] = PaintTunnel{};
     TunnelListB[0] = PaintTunnel{};
     PaintVerticalTunnel = PaintTunnel{};
+    PaintSupportParentEntry = nullptr;
     PaintTileX = static_cast<std::int16_t>(x);
     PaintTileY = static_cast<std::int16_t>(y);
     PaintMapPosition = {.x = static_cast<std::int16_t>(x), .y = static_cast<std::int16_t>(y)};
@@ -162,7 +164,7 @@ void SetSpriteObject(std::uint16_t spriteIndex, int originX, int originY) {
 }  // namespace
 
 MapElementPainter MapElementPainters[MapElementTypeCount] = {
-    PaintElementNothing,   // MapElementTypeSurface: the land surface painter
+    PaintSurfaceElement,   // MapElementTypeSurface
     PaintElementNothing,   // MapElementTypePath: the footpath painter
     PaintElementNothing,   // MapElementTypeTrack: the track paint dispatcher
     PaintElementNothing,   // MapElementTypeSmallScenery

@@ -4,6 +4,7 @@
 #include "core/config_block.h"
 #include "core/fatal_error.h"
 #include "render/viewport_to_map.h"
+#include "world/land.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
@@ -12,8 +13,6 @@ Viewport ViewportTable[MaxViewports];
 std::uint8_t ActiveViewportList[MaxViewports + 1] = {ViewportNone};
 
 namespace {
-
-constexpr int OffMapLandHeight = 16;
 
 int StandaloneViewportAt(int screenX, int screenY) {
     int found = -1;
@@ -35,20 +34,7 @@ void StandaloneSetSavedView(int viewport, int viewX, int viewY) {
 void NoWindowRedraw(int) {}
 void NoWindowEvent() {}
 
-// The surface's base height: flat land, until the exact slope rule is installed.
-int SurfaceBaseHeight(int x, int y) {
-    if (!IsOnMap(x, y)) {
-        return OffMapLandHeight;
-    }
-    for (const MapElement* element = GetTileElements(x, y);; ++element) {
-        if (GetElementType(*element) == MapElementTypeSurface) {
-            return element->baseHeight * 4;
-        }
-        if (IsLastElement(*element)) {
-            return OffMapLandHeight;
-        }
-    }
-}
+int LandZAt(int x, int y) { return GetLandHeight(x, y).landZ; }
 
 bool IsUsedSlot(int viewport) { return viewport >= 0 && viewport < MaxViewports && ViewportTable[viewport].width != 0; }
 
@@ -94,7 +80,7 @@ const ViewportWindowHooks StandaloneViewportHooks = {
     .sendViewRotated = NoWindowEvent,
 };
 ViewportWindowHooks ViewportWindows = StandaloneViewportHooks;
-int (*LandHeightRoutine)(int x, int y) = SurfaceBaseHeight;
+int (*LandHeightRoutine)(int x, int y) = LandZAt;
 
 ViewPoint ProjectToView(int x, int y, int z, int rotation) {
     switch (rotation & 3) {

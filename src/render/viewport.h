@@ -116,6 +116,5 @@ struct ViewportWindowHooks {
 extern ViewportWindowHooks ViewportWindows;
 extern const ViewportWindowHooks StandaloneViewportHooks;
 
-// The land z at a world point (16 off the map). The land surface code installs the exact
-// slope rule; until then the tile's surface base height is taken.
+// The land z at a world point (16 off the map): GetLandHeight's, unless a test puts in its own.
 extern int (*LandHeightRoutine)(int x, int y);

@@ -4,6 +4,7 @@
 #include "world/map_element.h"
 
 std::uint16_t MapSelectionFlags = 0;
+std::uint8_t MapSelectionType = 0;
 MapSelectionArea MapSelectionRect = {};
 MapSelectionTile MapSelectionTiles[MapSelectionTileSlots + 1] = {{.x = MapSelectionListEnd, .y = 0}};
 
@@ -41,6 +42,7 @@ void InvalidateSelectionList() {
 
 void ResetMapSelection() {
     MapSelectionFlags = 0;
+    MapSelectionType = 0;
     MapSelectionRect = {};
     MapSelectionTiles[0] = {.x = MapSelectionListEnd, .y = 0};
     InvalidateTileRoutine = InvalidateNothing;

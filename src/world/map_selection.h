@@ -7,7 +7,20 @@
 inline constexpr std::uint16_t MapSelectionFlagArea = 0x01;    // MapSelectionRect is shown
 inline constexpr std::uint16_t MapSelectionFlagList = 0x02;    // MapSelectionTiles are shown
 inline constexpr std::uint16_t MapSelectionFlagArrow = 0x04;   // the construction arrow is shown
+inline constexpr std::uint16_t MapSelectionFlagListHighlight = 0x08;   // the list in its second colour
 extern std::uint16_t MapSelectionFlags;
+
+// How the land painter marks the tiles of MapSelectionRect: 0-3 a quarter (as the land tool's
+// quarters), 4 the whole tile, 5 the water level, 6-9 an edge (6 + the land tool's edge), 10 and
+// up the quarter type - 9 in the outline form.
+enum MapSelectionKind : std::uint8_t {
+    MapSelectionKindQuarter0,
+    MapSelectionKindWholeTile = 4,
+    MapSelectionKindWaterLevel = 5,
+    MapSelectionKindEdge0 = 6,
+    MapSelectionKindOutline = 10,
+};
+extern std::uint8_t MapSelectionType;
 
 struct MapSelectionArea {              // world units of tile corners, inclusive
     std::int16_t x1;

@@ -7,6 +7,7 @@
 
 #include "draw/image_store.h"
 #include "font_glyphs.h"
+#include "land_art.h"
 #include "palette_art.h"
 
 namespace {
@@ -134,6 +135,12 @@ constexpr AssetPainter AssetPainters[] = {
     PaintTextColours,   // AssetArtTextColours
     PaintGlyph,         // AssetArtGlyph
     PaintBlank,         // AssetArtBlank
+    PaintLandTopArt,       // AssetArtLandTop
+    PaintLandOverlayArt,   // AssetArtLandOverlay
+    PaintLandEdgeArt,      // AssetArtLandEdge
+    PaintWaterArt,         // AssetArtWater
+    PaintLandMarkerArt,    // AssetArtLandMarker
+    PaintSupportArt,       // AssetArtSupport
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 

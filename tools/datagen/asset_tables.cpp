@@ -3,11 +3,13 @@
 
 #include "core/assets.h"
 #include "draw/assets.h"
+#include "render/assets.h"
 
 std::span<const std::span<const AssetRow>> SubsystemAssetTables() {
     static const std::span<const AssetRow> Tables[] = {
         DrawAssetRows(),
         CoreAssetRows(),
+        RenderAssetRows(),
     };
     return Tables;
 }

@@ -135,6 +135,20 @@ std::vector<std::uint8_t> RecolourMap(int ramp, int shift) {
     return map;
 }
 
+// The selection images keep each quarter or edge in three remap shades of its own (243 + 3q ..):
+// the map shows one part (or all, for part -1) in light, middle and dark shades of a ramp and
+// leaves the others out.
+std::vector<std::uint8_t> SelectionMap(int ramp, int part) {
+    std::vector<std::uint8_t> map = IdentityMap();
+    constexpr int ShadesPerPart = 3;
+    for (int entry = 0; entry < RampShades; ++entry) {
+        bool shown = part < 0 || entry / ShadesPerPart == part;
+        map[static_cast<std::size_t>(PrimaryRemapFirst + entry)] =
+            shown ? RampEntry(ramp, 5 + 2 * (entry % ShadesPerPart)) : std::uint8_t{0};
+    }
+    return map;
+}
+
 bool IsAnimated(int entry) { return entry >= FirstCycleEntry && entry < PrimaryRemapFirst; }
 
 // Every colour through a change of its look; 0 stays transparent and the animated entries stay
@@ -249,12 +263,16 @@ std::vector<std::uint8_t> ColourMapData(int colour) {
     switch (colour) {
     case 30:
         return WaterBlendTable();
-    case 31: case 32: case 33: case 34: case 35: case 37: case 38: case 39: case 40:
-        return RecolourMap(4, 1);   // selected land and edges
+    case 31: case 32: case 33: case 34:
+        return SelectionMap(4, colour - 31);   // one quarter of the tile
+    case 37: case 38: case 39: case 40:
+        return SelectionMap(4, colour - 37);   // one edge
+    case 35:
+        return SelectionMap(4, -1);            // the whole tile
     case 36:
-        return RecolourMap(13, 1);  // the water level being set
+        return SelectionMap(13, -1);           // the water level being set
     case 41:
-        return RecolourMap(16, 1);  // tiles in the selection list
+        return SelectionMap(16, -1);           // tiles in the selection list
     case 42: {                      // highlight: every colour by its brightness in light blue
         std::vector<std::uint8_t> map = IdentityMap();
         for (int p = 1; p < 256; ++p) {
