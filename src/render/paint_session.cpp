@@ -47,20 +47,9 @@ int PaintQuadrantMax;
 
 namespace {
 
-// A painter-frame offset turned into world axes for a rotation.
-struct Turned {
-    int x = 0;
-    int y = 0;
-};
+using Turned = PaintOffset;
 
-Turned TurnOffset(int ox, int oy, int rotation) {
-    switch (rotation & 3) {
-    case 0: return {ox, oy};
-    case 1: return {-oy, ox};
-    case 2: return {-ox, -oy};
-    default: return {oy, -ox};
-    }
-}
+Turned TurnOffset(int ox, int oy, int rotation) { return TurnPaintOffset(ox, oy, rotation); }
 
 Turned FarCorner(int x, int y, int lengthX, int lengthY, int rotation) {
     switch (rotation & 3) {

@@ -92,6 +92,20 @@ inline constexpr int MaxPaintEntries = 4254;
 inline constexpr int MaxPaintAttachedImages = 4254;
 inline constexpr int MaxPaintTextLabels = 64;
 
+// A painter-frame offset turned into world axes for a view rotation, as the builders turn them.
+struct PaintOffset {
+    int x = 0;
+    int y = 0;
+};
+constexpr PaintOffset TurnPaintOffset(int x, int y, int rotation) {
+    switch (rotation & 3) {
+    case 0: return {x, y};
+    case 1: return {-y, x};
+    case 2: return {-x, -y};
+    default: return {y, -x};
+    }
+}
+
 // ---- The paint context -------------------------------------------------------------------------
 
 // Set by the session for the area being painted.

@@ -25,20 +25,6 @@ constexpr std::uint8_t SelectionListColour = 41;
 constexpr int LongestGrass = 6;
 constexpr int LevelOverMark = 3;   // marks and signs sit this far above the land
 
-struct Offset {
-    int x = 0;
-    int y = 0;
-};
-
-// A painter-frame offset as a world offset in the rotation (as the builders turn them).
-Offset TurnToWorld(int x, int y, int rotation) {
-    switch (rotation & 3) {
-    case 0: return {x, y};
-    case 1: return {-y, x};
-    case 2: return {-x, -y};
-    default: return {y, -x};
-    }
-}
 
 ImageId Remapped(int number, std::uint8_t colour) { return MakeImageId(static_cast<std::uint32_t>(number), colour, 0, ImageIdRemap); }
 
@@ -198,7 +184,7 @@ struct NeighbourSurface {
 };
 
 NeighbourSurface FindNeighbour(const EdgeSide& side, int rotation) {
-    Offset step = TurnToWorld(side.stepX, side.stepY, rotation);
+    PaintOffset step = TurnPaintOffset(side.stepX, side.stepY, rotation);
     int x = PaintTileX + step.x;
     int y = PaintTileY + step.y;
     if (!IsOnMap(x, y)) {
