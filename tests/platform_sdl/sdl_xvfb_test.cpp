@@ -221,8 +221,13 @@ TEST_F(SdlWindowTest, FullScreenIsLetterboxedAndTheWindowComesBack) {
 
 TEST_F(SdlWindowTest, TheCloseBoxAsksAndTheWindowStays) {
     ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
-    RunPasses(100);
-    ASSERT_TRUE(SendCloseBoxClick(SdlMainWindow()));
+    // Just after a mode switch the window system may not describe the window yet: ask again.
+    bool sent = false;
+    for (int attempt = 0; attempt < 50 && !sent; ++attempt) {
+        RunPasses(100);
+        sent = SendCloseBoxClick(SdlMainWindow());
+    }
+    ASSERT_TRUE(sent) << "window " << static_cast<void*>(SdlMainWindow()) << ": " << SDL_GetError();
     RunPasses(200);
     EXPECT_EQ(CloseRequested, 1u);
     EXPECT_EQ(QuitRequested, 0u);
