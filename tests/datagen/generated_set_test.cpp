@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/chunk_coder.h"
 #include "core/config_block.h"
@@ -15,6 +17,7 @@
 #include "core/park_state.h"
 #include "core/settings_file.h"
 #include "draw/image_codec.h"
+#include "draw/image_draw.h"
 #include "draw/image_store.h"
 #include "draw/palette.h"
 #include "install_root.h"
@@ -22,6 +25,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "support/image_reference.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -152,6 +156,36 @@ TEST_F(GeneratedSet, EveryImageDecodesAndRecolourableImagesAreTransparentOrRowRu
             ++failures;
         }
     }
+}
+
+// Every image of the generated set through the real blitter and the reference model, each in a
+// drawing mode and zoom of its own, at a place where it is partly clipped or whole.
+TEST_F(GeneratedSet, EveryImageDrawsThroughTheBlitterLikeTheModel) {
+    ASSERT_TRUE(StartLikeTheGame());
+    ResetImageDrawState();
+    ResetReferenceModel();
+    std::mt19937 random(2026);
+    std::vector<std::uint8_t> real(160 * 120);
+    std::vector<std::uint8_t> model(real.size());
+    int drawn = 0;
+    for (int number = 0; number < ImageCount; ++number) {
+        const int zoom = static_cast<int>(random() % 3);
+        const ImageId mode = static_cast<ImageId>(random() % 8) << 29;
+        const ImageId id = MakeImageId(static_cast<std::uint32_t>(number), random() % 87, random() % 32, mode);
+        const int x = (static_cast<int>(random() % 200) - 20) << zoom;
+        const int y = (static_cast<int>(random() % 160) - 20) << zoom;
+        std::fill(real.begin(), real.end(), static_cast<std::uint8_t>(number));
+        model = real;
+        DrawingArea area{.bits = real.data(), .x = 0, .y = 0, .width = static_cast<std::int16_t>(160 << zoom),
+                         .height = static_cast<std::int16_t>(120 << zoom), .lineSkip = 0,
+                         .zoom = static_cast<std::uint16_t>(zoom)};
+        DrawImage(id, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), &area);
+        area.bits = model.data();
+        ReferenceDrawImage(id, x, y, area);
+        ASSERT_EQ(real, model) << "image " << number << " mode " << (mode >> 29) << " zoom " << zoom;
+        drawn += std::any_of(real.begin(), real.end(), [number](std::uint8_t p) { return p != static_cast<std::uint8_t>(number); });
+    }
+    EXPECT_GT(drawn, ImageCount / 4) << "most draws must change pixels, or the comparison proves little";
 }
 
 TEST_F(GeneratedSet, EveryCharacterHasAGlyphWithItsAdvanceInEveryFont) {
