@@ -7,11 +7,13 @@
 #include "core/config_block.h"
 #include "core/data_file_sizes.h"
 #include "core/fatal_error.h"
+#include "core/saved_game.h"
 #include "draw/image_store.h"
 #include "draw/screenshot.h"
 #include "platform/files.h"
 #include "platform/physical_memory.h"
 #include "platform/shell.h"
+#include "platform/single_instance.h"
 
 namespace {
 
@@ -146,7 +148,9 @@ void InitGamePaths() {
     const char* install = haveRecord && SetupRecord.path[0] ? SetupRecord.path : executableFolder;
     const char* source = haveRecord && SetupRecord.setupPath[0] ? SetupRecord.setupPath : executableFolder;
     SetGameRoots(install, source);
-    // TODO: the single-instance check joins here once the platform offers CheckSingleInstance.
+    BuildSavedGamePath();
+    // Two games on one install would race on the settings file and the saves.
+    if (CheckSingleInstance("Vellorama")) FatalError(TextGameInitializationFailed, TextAnotherInstanceRunning);
     LocateAllDataFiles();
     CheckDataFileSizes();
     ApplyMemoryClass(GetMemoryClass(GetTotalPhysicalMemory()));

@@ -24,6 +24,7 @@ struct Outcome {
 
 // Runs the built runner with the arguments, its output into files of the folder.
 Outcome RunRunner(const TempFolder& folder, std::vector<std::string> arguments) {
+    UsePrivateInstanceLockFolder();
     arguments.insert(arguments.begin(), VELLORAMA_HEADLESS_RUNNER);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -67,7 +68,7 @@ TEST(HeadlessRunner, RunsAHundredFramesAndSaysSo) {
 TEST(HeadlessRunner, RunsTheIntroThenTicksOnTheTitleScreen) {
     TempFolder folder;
     WriteInstallRoot(folder.path(), MinimalImageSet());
-    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "1000"});
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "1000", "--save-settings"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     // One frame starts the game and the cursor probe, 80 probe (the last also starts the intro),
     // the intro takes 703, and each of the 217 frames left runs one tick of its 25 ms.

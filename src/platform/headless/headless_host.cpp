@@ -37,7 +37,7 @@ struct PendingMessage {
 
 struct HeadlessState {
     std::uint32_t nowMs = 0;
-    std::vector<PendingMessage> pending;   // ordered by due time, then by push
+    std::deque<PendingMessage> pending;   // ordered by due time, then by push; taken from the front
 
     HeadlessDevices devices;
     std::vector<std::uint8_t> screen;
@@ -109,7 +109,7 @@ std::uint64_t TotalPhysicalMemory() { return State.physicalMemory; }
 bool NextMessage(WindowMessage& message) {
     if (State.pending.empty() || State.pending.front().dueMs > State.nowMs) return false;
     message = State.pending.front().message;
-    State.pending.erase(State.pending.begin());
+    State.pending.pop_front();
     if (message.kind == WindowMessageMouseMove && !State.devices.relativeMouse) {
         State.devices.cursorX = message.x;   // the window sits at the screen's origin
         State.devices.cursorY = message.y;
