@@ -547,8 +547,14 @@ TEST_F(SavedGameTest, DialogsAskThePlatformAndKeepTheChoice) {
     answer = "/saves/new.SV4";
     EXPECT_TRUE(ShowSaveGameDialog());
     EXPECT_STREQ(FileNameBuffer, "/saves/new.SV4");
+    answer = "/saves/My Park";
+    EXPECT_TRUE(ShowSaveGameDialog());
+    EXPECT_STREQ(FileNameBuffer, "/saves/My Park.SV4") << "a name without an extension is a saved game's";
+    answer = "/saves.old/My Park";
+    EXPECT_TRUE(ShowLoadGameDialog());
+    EXPECT_STREQ(FileNameBuffer, "/saves.old/My Park") << "a file to load is taken as chosen";
 
-    ASSERT_EQ(asked.size(), 3u);
+    ASSERT_EQ(asked.size(), 5u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(asked[i].mode, ParkFileDialogOpen);
         EXPECT_EQ(asked[i].title, "Load Game");
@@ -559,8 +565,8 @@ TEST_F(SavedGameTest, DialogsAskThePlatformAndKeepTheChoice) {
     EXPECT_EQ(asked[2].mode, ParkFileDialogSave);
     EXPECT_EQ(asked[2].title, "Save Game");
     EXPECT_EQ(asked[2].path, "\\Saved Games\\Crumbly Woods.SV4");
-    const std::vector<std::string> paused = {"PauseSounds", "ResumeSounds", "PauseSounds", "ResumeSounds",
-                                             "PauseSounds", "ResumeSounds"};
+    std::vector<std::string> paused;
+    for (int i = 0; i < 5; ++i) paused.insert(paused.end(), {"PauseSounds", "ResumeSounds"});
     EXPECT_EQ(LoadLog, paused);
 }
 

@@ -212,16 +212,20 @@ std::int32_t RunFileDialog(const HostFileDialogRequest&, char* path, std::size_t
     return 1;
 }
 
-bool OpenProgressWindow(const char*) {
+bool OpenProgressWindow(const char* title) {
     State.devices.progressOpen = true;
     State.devices.progressPosition = 0;
     State.devices.progressMaximum = 0;
+    State.devices.progressHighest = 0;
+    ++State.devices.progressOpenings;
+    CopyText(State.devices.progressTitle, sizeof State.devices.progressTitle, title);
     return true;
 }
 
 void SetProgress(std::int32_t position, std::int32_t maximum) {
     State.devices.progressPosition = position;
     State.devices.progressMaximum = maximum;
+    State.devices.progressHighest = std::max(State.devices.progressHighest, position);
 }
 
 void CloseProgressWindow() { State.devices.progressOpen = false; }

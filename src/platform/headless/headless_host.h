@@ -50,6 +50,9 @@ struct HeadlessDevices {
     bool progressOpen = false;
     std::int32_t progressPosition = 0;
     std::int32_t progressMaximum = 0;
+    std::int32_t progressHighest = 0;     // the furthest position shown since it opened
+    std::uint32_t progressOpenings = 0;   // windows opened since the reset
+    char progressTitle[64] = {};
 };
 const HeadlessDevices& HeadlessDeviceState();
 
