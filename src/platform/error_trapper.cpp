@@ -85,14 +85,49 @@ std::uintptr_t FindMainStackLow() {
     _exit(ShellExitCrash);
 }
 
+void WriteSignalSafe(const char* text, std::size_t length) {
+    while (length > 0) {
+        ssize_t written = write(STDERR_FILENO, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
+void WriteSignalSafe(const char* text) { WriteSignalSafe(text, strnlen(text, ErrorTextCapacity)); }
+
+// A fault may have struck inside the allocator, stdio or the display library, so the handler uses
+// none of them: the error box's text goes to stderr with write alone, and the process ends. The
+// box and the display's shut-down are for the errors the game raises itself.
 void OnCrashSignal(int signal, siginfo_t* info, void*) {
-    ReportAndExit(ExceptionKindForSignal(signal, info->si_code, reinterpret_cast<std::uintptr_t>(info->si_addr),
-                                         MainStackLow));
+    if (!Reporting) {
+        Reporting = 1;
+        ExceptionKind kind = ExceptionKindForSignal(signal, info->si_code, reinterpret_cast<std::uintptr_t>(info->si_addr),
+                                                    MainStackLow);
+        WriteSignalSafe("Error Trapper: Exception Raised - ");
+        WriteSignalSafe(ExceptionName(kind));
+        WriteSignalSafe("\n");
+        WriteSignalSafe(ErrorText);
+        WriteSignalSafe("\n");
+    }
+    _exit(ShellExitCrash);
 }
 
 [[noreturn]] void OnTerminate() { ReportAndExit(ExceptionUnspecified); }
 
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM};
+volatile sig_atomic_t BoxShowing;
+
+// The first interrupt asks the main loop to end in order; with the error box up (it waits for the
+// player) or at a second interrupt, the process ends at once.
+void OnInterruptSignal(int signal) {
+    if (BoxShowing || InterruptSignal != 0) _exit(128 + signal);
+    InterruptSignal = signal;
+}
+
 }  // namespace
+
+volatile sig_atomic_t InterruptSignal;
 
 const char* ExceptionName(ExceptionKind kind) {
     return ExceptionNames[kind < ExceptionKindCount ? kind : ExceptionUnspecified];
@@ -139,7 +174,16 @@ void AppendErrorTrapperDetails() {
 
 void ShowErrorTrapperBox() {
     AppendErrorTrapperDetails();
+    if (InterruptSignal != 0) {   // nobody is waiting for a box: the text goes to stderr only
+        WriteSignalSafe(ErrorCaption);
+        WriteSignalSafe(": ");
+        WriteSignalSafe(ErrorText);
+        WriteSignalSafe("\n");
+        return;
+    }
+    BoxShowing = 1;
     Host->messageBox(ErrorCaption, ErrorText, HostMessageBoxIconError);
+    BoxShowing = 0;
 }
 
 void ReportException(ExceptionKind kind) {
@@ -162,4 +206,8 @@ void InstallCrashHandlers() {
     sigemptyset(&action.sa_mask);
     for (int signal : CrashSignals) sigaction(signal, &action, nullptr);
     std::set_terminate(OnTerminate);
+    struct sigaction interrupt{};
+    interrupt.sa_handler = OnInterruptSignal;
+    sigemptyset(&interrupt.sa_mask);
+    for (int signal : InterruptSignals) sigaction(signal, &interrupt, nullptr);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 
@@ -125,4 +129,77 @@ TEST(ErrorTrapperDeathTest, AnExceptionNoOneCatchesEndsInTheBox) {
             std::terminate();
         },
         ::testing::ExitedWithCode(ShellExitCrash), "Exception Raised - Unspecified");
+}
+
+namespace {
+
+// A host whose message box must never be reached: one shown from inside a fault handler can hang
+// in a library the fault interrupted.
+HostBackend HostWithoutBox() {
+    HostBackend host = HeadlessHost;
+    host.messageBox = [](const char*, const char*, HostMessageBoxIcon) { std::abort(); };
+    return host;
+}
+
+// A host whose box waits for the player until a signal comes, as a real box does.
+HostBackend HostWithWaitingBox(int signal) {
+    static int Signal;
+    Signal = signal;
+    HostBackend host = HeadlessHost;
+    host.messageBox = [](const char*, const char*, HostMessageBoxIcon) {
+        raise(Signal);
+        for (;;) pause();
+    };
+    return host;
+}
+
+}  // namespace
+
+TEST(ErrorTrapperDeathTest, AFaultSignalWritesItsTextWithoutTheBoxOrTheDisplay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ResetPlatformForTest();
+            static HostBackend host = HostWithoutBox();
+            Host = &host;
+            std::strcpy(ErrorText, "while drawing");
+            InstallCrashHandlers();
+            __builtin_trap();
+        },
+        ::testing::ExitedWithCode(ShellExitCrash), "Error Trapper: Exception Raised - Illegal Instruction\nwhile drawing");
+}
+
+TEST(ErrorTrapperDeathTest, AnInterruptEndsTheGameWhileTheErrorBoxIsUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EXIT(
+            {
+                ResetPlatformForTest();
+                static HostBackend host;
+                host = HostWithWaitingBox(signal);
+                Host = &host;
+                InstallCrashHandlers();
+                ErrorPending = 1;
+                ShowErrorTrapperBox();
+            },
+            ::testing::ExitedWithCode(128 + signal), "");
+    }
+}
+
+TEST(ErrorTrapperDeathTest, AnInterruptEndsTheMainLoopInOrderWithANonZeroExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ResetPlatformForTest();
+            InstallCrashHandlers();
+            static int frames;
+            GameFrameRoutine = [] {
+                if (++frames == 3) raise(SIGINT);
+            };
+            ShellExitCode code = RunShell("");
+            std::fprintf(stderr, "frames %d\n", frames);
+            std::exit(code);
+        },
+        ::testing::ExitedWithCode(130), "frames 3");
 }

@@ -141,6 +141,7 @@ const char* ExitReason(ShellExitCode code) {
     case ShellExitCrash: return "crash";
     case ShellExitNoHost: return "no-host";
     case ShellExitNormal: break;
+    default: return "interrupted";
     }
     return Runner.limitReached ? "frame-limit" : "quit";
 }
