@@ -2,6 +2,7 @@
 #include "core/data_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "core/config_block.h"
@@ -10,6 +11,7 @@
 #include "core/saved_game.h"
 #include "draw/image_store.h"
 #include "draw/screenshot.h"
+#include "platform/file_problem.h"
 #include "platform/files.h"
 #include "platform/physical_memory.h"
 #include "platform/shell.h"
@@ -55,7 +57,16 @@ bool FileOpens(const char* path) {
     return handle != NoFileHandle;
 }
 
-[[noreturn]] void MissingDataFile() { FatalError(TextGameInitializationFailed, TextMissingDataFile); }
+// The box keeps the game's one text; the log line beside it says which file and why.
+[[noreturn]] void MissingDataFile(const char* path, const char* wrongSize = nullptr) {
+    char problem[GamePathCapacity + 128];
+    ErrorTrapperActivity = ErrorLocationFiles;
+    DescribeFileProblem(path, problem, sizeof problem);
+    ErrorTrapperActivity = ErrorLocationGame;
+    if (wrongSize) std::fprintf(stderr, "vellorama: %s, but %s\n", problem, wrongSize);
+    else std::fprintf(stderr, "vellorama: %s\n", problem);
+    FatalError(TextGameInitializationFailed, TextMissingDataFile);
+}
 
 }  // namespace
 
@@ -180,7 +191,7 @@ void LocateDataFile(int fileNumber) {
     }
     DataFileRootFlags[fileNumber] = DataFileRootSource;
     if (!FileOpens(GetDataFilePath(fileNumber))) {
-        MissingDataFile();
+        MissingDataFile(GetDataFilePath(fileNumber));
     }
 }
 
@@ -198,7 +209,10 @@ void CheckDataFileSizes() {
         CloseFileHandle(handle);
         ErrorTrapperActivity = ErrorLocationGame;
         if (size != static_cast<std::int64_t>(row.sizeBytes)) {
-            MissingDataFile();
+            char wrongSize[96];
+            std::snprintf(wrongSize, sizeof wrongSize, "the wrong size: %lld bytes where %lld belong",
+                          static_cast<long long>(size), static_cast<long long>(row.sizeBytes));
+            MissingDataFile(GetDataFilePath(row.fileNumber), size < 0 ? nullptr : wrongSize);
         }
     }
 }

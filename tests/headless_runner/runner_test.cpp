@@ -86,6 +86,19 @@ TEST(HeadlessRunner, AMissingDataSetIsAFatalError) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.out, "frames=1 ticks=0 exit=fatal-error\n");
     EXPECT_NE(outcome.err.find("Missing or inaccessible data file"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("/Data/ZPG1.DAT: missing"), std::string::npos) << "the log names the file and why";
+}
+
+TEST(HeadlessRunner, ADataFileOfTheWrongSizeIsNamedWithItsSize) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    std::filesystem::resize_file(folder.File("Data/ZPS1.DAT"), 10);
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "10"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("Game Initialization Failed: Missing or inaccessible data file"), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("/Data/ZPS1.DAT: readable, but the wrong size: 10 bytes where"), std::string::npos)
+        << outcome.err;
 }
 
 TEST(HeadlessRunner, AScriptedQuitEndsTheRunBeforeItsFrame) {
