@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/cursor_images.h"
 #include "platform/display.h"
+#include "platform/file_dialog.h"
 #include "platform/input_devices.h"
 #include "platform/input_queues.h"
 #include "platform/sdl/sdl_host_internal.h"
@@ -48,10 +50,11 @@ struct Outcome {
 };
 
 // Runs the command under a fresh Xvfb (its own server number, so that parallel runs do not
-// collide), bounded by a timeout; stdout and stderr together into the outcome.
+// collide; never reset between clients, so that a window test never finds it regenerating),
+// bounded by a timeout; stdout and stderr together into the outcome.
 Outcome RunUnderXvfb(const TempFolder& folder, std::vector<std::string> command) {
     std::vector<std::string> arguments = {"timeout", "60", "xvfb-run", "-a", "-n",
-                                          std::to_string(100 + getpid() % 800), "-s", "-screen 0 1280x1024x24"};
+                                          std::to_string(100 + getpid() % 800), "-s", "-screen 0 1280x1024x24 -noreset"};
     arguments.insert(arguments.end(), command.begin(), command.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -95,6 +98,17 @@ void RunPasses(std::uint32_t ms) {
         if (DisplayReady) UpdateScreen();
         SDL_Delay(10);
     }
+}
+
+// Runs passes until the state holds, for at most `ms`: a loaded machine may take its time to
+// map a window or switch it to full screen, so the tests wait on the state, never on time alone.
+template <typename Condition>
+bool RunPassesUntil(Condition condition, std::uint32_t ms = 15000) {
+    for (std::uint32_t start = SDL_GetTicks(); !condition();) {
+        if (SDL_GetTicks() - start >= ms) return false;
+        RunPasses(20);
+    }
+    return true;
 }
 
 // A window that is still being mapped or moved to full screen cannot be read for a moment.
@@ -189,12 +203,17 @@ TEST_F(SdlWindowTest, FullScreenIsLetterboxedAndTheWindowComesBack) {
     SetEntry(10, 200, 0, 0);
     SetDisplayPaletteEntries(PaletteEntries, 10, 236);
     FillBackBuffer(0, 640, 10);
-    RunPasses(300);
+    // The window covers the screen where a window manager makes it; Xvfb has none, so the
+    // letterbox is checked against whatever size the window has once it shows the picture.
+    WindowScreenshot shot;
+    ASSERT_TRUE(RunPassesUntil([&] {
+        FullRedrawRequested = 1;
+        RunPasses(20);
+        shot = TakeWindowScreenshot(SdlMainWindow());
+        return shot.width >= 640 && shot.height >= 480 && shot.At(shot.width / 2, shot.height / 2) == 0xC80000u;
+    })) << "the full-screen picture never showed";
     EXPECT_EQ(ClientWidth, 640) << "the size stays the logical one";
     EXPECT_EQ(ClientHeight, 480);
-    // The window covers the screen where a window manager makes it; Xvfb has none, so the
-    // letterbox is checked against whatever size the window has.
-    WindowScreenshot shot = TakeScreenshot();
     ASSERT_GE(shot.width, 640);
     ASSERT_GE(shot.height, 480);
     int scaledWidth = std::min(shot.width, shot.height * 640 / 480);
@@ -212,11 +231,62 @@ TEST_F(SdlWindowTest, FullScreenIsLetterboxedAndTheWindowComesBack) {
 
     ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
     FillBackBuffer(0, 1280, 10);   // a new back buffer: the game draws it again
-    RunPasses(200);
     EXPECT_EQ(SDL_GetWindowFlags(SdlMainWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-    EXPECT_EQ(ClientWidth, 640);
     EXPECT_EQ(BackBufferWidth, 1280);
-    EXPECT_EQ(TakeScreenshot().At(100, 100), 0xC80000u);
+    EXPECT_TRUE(RunPassesUntil([] {
+        FullRedrawRequested = 1;
+        RunPasses(20);
+        WindowScreenshot window = TakeWindowScreenshot(SdlMainWindow());
+        return ClientWidth == 640 && !window.pixels.empty() && window.At(100, 100) == 0xC80000u;
+    })) << "the window never came back with the picture; client width " << ClientWidth;
+}
+
+namespace {
+
+// The SDL host with its presents counted and, at each, whether the window was full screen.
+std::uint32_t PresentsWhileFullScreen;
+std::uint32_t PresentsInAWindow;
+std::vector<bool> SuspendCalls;
+HostBackend CountingSdlHost() {
+    HostBackend host = SdlHost;
+    host.present = [](const HostFrameUpdate& update) {
+        bool full = (SDL_GetWindowFlags(SdlMainWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        ++(full ? PresentsWhileFullScreen : PresentsInAWindow);
+        SdlHost.present(update);
+    };
+    host.suspendFullScreen = [](bool suspended) {
+        SuspendCalls.push_back(suspended);
+        SdlHost.suspendFullScreen(suspended);
+    };
+    return host;
+}
+
+}  // namespace
+
+TEST_F(SdlWindowTest, TheDesktopsDialogShowsOverAWindowThatLeftFullScreenAndKeepsBeingPainted) {
+    TempFolder folder;
+    // A stand-in for zenity that takes a second to answer, as a player does.
+    std::string zenity = folder.File("zenity");
+    const std::string script = "#!/bin/sh\nsleep 1\necho /tmp/chosen.SV4\n";
+    WriteWholeFile(zenity, std::vector<std::uint8_t>(script.begin(), script.end()));
+    chmod(zenity.c_str(), 0755);
+    std::string path = folder.path() + ":" + std::getenv("PATH");
+    setenv("PATH", path.c_str(), 1);
+    static HostBackend counting = CountingSdlHost();
+    Host = &counting;
+    ASSERT_EQ(SwitchDisplayMode(DisplayModeFullScreen640x480), 1) << Host->lastError();
+    PresentsWhileFullScreen = 0;
+    PresentsInAWindow = 0;
+    SuspendCalls.clear();
+    char chosen[260] = "park.SV4";
+    EXPECT_EQ(RunFileDialog(FileDialogModeSave, "Save Game", chosen, sizeof chosen, "*.SV4", "Saved Game"), 1);
+    EXPECT_STREQ(chosen, "/tmp/chosen.SV4");
+    EXPECT_EQ(SuspendCalls, (std::vector<bool>{true, false}));
+    EXPECT_GE(PresentsInAWindow, 1u) << "the picture is painted in a window while the dialog is up";
+    EXPECT_EQ(QuitRequested, 0u);
+    EXPECT_NE(SDL_GetWindowFlags(SdlMainWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u) << "and full screen after";
+    CloseDisplay();
+    Host = &SdlHost;
 }
 
 TEST_F(SdlWindowTest, TheCloseBoxAsksAndTheWindowStays) {
@@ -275,7 +345,7 @@ TEST(SdlUnderXvfb, TheBackendsWindowTestsPass) {
     Outcome outcome = RunUnderXvfb(folder, {ThisProgram(), "--gtest_filter=SdlWindowTest.*"});
     unsetenv(InnerRunVariable);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("[  PASSED  ] 4 tests."), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("[  PASSED  ] 5 tests."), std::string::npos) << outcome.output;
 }
 
 TEST(SdlUnderXvfb, TheGameOpensItsWindowAndClosesCleanlyFromTheCloseBox) {

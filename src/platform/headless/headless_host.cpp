@@ -212,6 +212,12 @@ std::int32_t RunFileDialog(const HostFileDialogRequest&, char* path, std::size_t
     return 1;
 }
 
+void SuspendFullScreen(bool suspended) {
+    if (!State.devices.windowOpen || !State.devices.window.fullScreen) return;
+    if (suspended && !State.devices.fullScreenSuspended) ++State.devices.fullScreenSuspensions;
+    State.devices.fullScreenSuspended = suspended;
+}
+
 bool OpenProgressWindow(const char* title) {
     State.devices.progressOpen = true;
     State.devices.progressPosition = 0;
@@ -297,6 +303,7 @@ constexpr HostBackend HeadlessHost = {
     .setCursor = SetCursor,
     .messageBox = MessageBox,
     .runFileDialog = RunFileDialog,
+    .suspendFullScreen = SuspendFullScreen,
     .openProgressWindow = OpenProgressWindow,
     .setProgress = SetProgress,
     .closeProgressWindow = CloseProgressWindow,

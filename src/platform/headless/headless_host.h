@@ -37,6 +37,8 @@ HeadlessFrameView HeadlessFrame();
 struct HeadlessDevices {
     bool windowOpen = false;
     HostWindowRequest window;
+    bool fullScreenSuspended = false;
+    std::uint32_t fullScreenSuspensions = 0;   // times it left full screen since the reset
     bool mouseCaptured = false;
     bool relativeMouse = false;
     std::int32_t cursorX = 0;

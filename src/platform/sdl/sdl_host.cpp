@@ -61,8 +61,14 @@ bool Start() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
         SDL_Quit();
-        SdlNoteError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY names one); "
-                     "VELLORAMA_PLATFORM=headless runs the game without one", false);
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((x11 && *x11) || (wayland && *wayland)) {
+            SdlNoteError("the display named by DISPLAY or WAYLAND_DISPLAY cannot be opened", false);
+        } else {
+            SdlNoteError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY names one); "
+                         "VELLORAMA_PLATFORM=headless runs the game without one", false);
+        }
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -221,6 +227,7 @@ std::int32_t RunFileDialog(const HostFileDialogRequest&, char*, std::size_t) { r
 bool OpenWindowEntry(const HostWindowRequest& request) { return SdlOpenWindow(request); }
 void SetPaletteEntry(std::span<const std::uint32_t, 256> entries) { SdlSetPalette(entries); }
 void PresentEntry(const HostFrameUpdate& update) { SdlPresent(update); }
+void SuspendFullScreenEntry(bool suspended) { SdlSuspendFullScreen(suspended); }
 bool OpenProgressWindowEntry(const char* title) { return SdlOpenProgressWindow(title); }
 void SetProgressEntry(std::int32_t position, std::int32_t maximum) { SdlSetProgress(position, maximum); }
 bool AudioDeviceNameEntry(std::int32_t index, char* name, std::size_t capacity) {
@@ -269,6 +276,7 @@ constexpr HostBackend SdlHost = {
     .setCursor = SetCursor,
     .messageBox = MessageBox,
     .runFileDialog = RunFileDialog,
+    .suspendFullScreen = SuspendFullScreenEntry,
     .openProgressWindow = OpenProgressWindowEntry,
     .setProgress = SetProgressEntry,
     .closeProgressWindow = CloseProgressWindowEntry,

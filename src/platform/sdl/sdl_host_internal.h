@@ -27,6 +27,7 @@ SDL_Window* SdlMainWindow();            // null while none is open
 SdlEventContext& SdlWindowContext();    // what event translation knows of the main window
 void SdlNotePictureLost();              // the renderer dropped its textures
 
+void SdlSuspendFullScreen(bool suspended);
 bool SdlOpenProgressWindow(const char* title);
 void SdlSetProgress(std::int32_t position, std::int32_t maximum);
 void SdlCloseProgressWindow();
