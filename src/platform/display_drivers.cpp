@@ -53,8 +53,9 @@ std::int32_t VisibleHeight() { return std::clamp(ClientHeight, 0, Driver.height)
 // Every present carries the open overlays (the text prompt, the file chooser): drawn over the
 // back buffer just for it, and the game's pixels put back after.
 void Present(std::span<const WindowRect> rects) {
-    OverlayFrame frame{.pixels = BackBufferMemory, .pitch = Driver.pitch, .width = Driver.width, .height = Driver.height};
-    WindowRect drawn = IntersectRects(DrawScreenOverlays(frame), {.right = VisibleWidth(), .bottom = VisibleHeight()});
+    // They centre on what the window shows, which in a window is less than the back buffer.
+    OverlayFrame frame{.pixels = BackBufferMemory, .pitch = Driver.pitch, .width = VisibleWidth(), .height = VisibleHeight()};
+    WindowRect drawn = DrawScreenOverlays(frame);
     std::span<const WindowRect> presented = rects;
     if (!IsEmptyRect(drawn)) {
         std::size_t count = std::min(rects.size(), Driver.withOverlay.size() - 1);

@@ -15,7 +15,9 @@
 
 #include "platform/cursor_images.h"
 #include "platform/display.h"
+#include "platform/file_chooser.h"
 #include "platform/file_dialog.h"
+#include "platform/prompt_dialog.h"
 #include "platform/input_devices.h"
 #include "platform/input_queues.h"
 #include "platform/sdl/sdl_host_internal.h"
@@ -243,6 +245,118 @@ TEST_F(SdlWindowTest, FullScreenIsLetterboxedAndTheWindowComesBack) {
 
 namespace {
 
+bool ShotDiffersInside(const WindowScreenshot& a, const WindowScreenshot& b, const WindowRect& box) {
+    if (a.pixels.empty() || b.pixels.empty() || a.width != b.width || a.height != b.height) return true;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, a.height); ++y) {
+        for (int x = std::max(box.left, 0); x < std::min(box.right, a.width); ++x) {
+            if (a.At(x, y) != b.At(x, y)) return true;
+        }
+    }
+    return false;
+}
+
+int CountColourInside(const WindowScreenshot& shot, const WindowRect& box, std::uint32_t colour) {
+    int count = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, shot.height); ++y) {
+        for (int x = std::max(box.left, 0); x < std::min(box.right, shot.width); ++x) count += shot.At(x, y) == colour;
+    }
+    return count;
+}
+
+// A key as the player types it: down, its text, up.
+void TypeIntoSdl(const char* text) {
+    for (const char* at = text; *at; ++at) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.windowID = SDL_GetWindowID(SdlMainWindow());
+        down.key.state = SDL_PRESSED;
+        down.key.keysym.sym = *at == '\r' ? SDLK_RETURN : static_cast<SDL_Keycode>(*at | 0x20);
+        down.key.keysym.scancode = SDL_GetScancodeFromKey(down.key.keysym.sym);
+        SDL_PushEvent(&down);
+        if (*at != '\r') {
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            typed.text.windowID = down.key.windowID;
+            typed.text.text[0] = *at;
+            SDL_PushEvent(&typed);
+        }
+        SDL_Event up = down;
+        up.type = SDL_KEYUP;
+        up.key.state = SDL_RELEASED;
+        SDL_PushEvent(&up);
+        RunPasses(30);
+    }
+}
+
+}  // namespace
+
+TEST_F(SdlWindowTest, TheTypedNameInThePromptAndTheChoosersListShowInTheWindow) {
+    ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
+    SetEntry(10, 200, 0, 0);
+    SetDisplayPaletteEntries(PaletteEntries, 10, 236);
+    FillBackBuffer(0, 1280, 10);
+    WindowScreenshot shot;
+    ASSERT_TRUE(RunPassesUntil([&] {
+        FullRedrawRequested = 1;
+        RunPasses(20);
+        shot = TakeWindowScreenshot(SdlMainWindow());
+        return !shot.pixels.empty() && ClientWidth == 640 && shot.At(320, 240) == 0xC80000u;
+    }));
+
+    char name[64] = "";
+    std::uint32_t done = 0;
+    std::uint32_t result = 0;
+    ASSERT_EQ(OpenPromptDialog("Park Name", "Enter the name of the park:", name, sizeof name, &done, &result), 1);
+    WindowRect prompt{};
+    WindowScreenshot empty;
+    ASSERT_TRUE(RunPassesUntil([&] {
+        RunPasses(20);
+        prompt = PromptOverlayBounds();
+        empty = TakeWindowScreenshot(SdlMainWindow());
+        return CountColourInside(empty, prompt, 0xC80000u) == 0;
+    })) << "the prompt covers its box in the window";
+    EXPECT_LE(prompt.right, ClientWidth) << "centred in what the window shows";
+    EXPECT_LE(prompt.bottom, ClientHeight);
+    EXPECT_GT(prompt.left, 0);
+    TypeIntoSdl("Zoo");
+    WindowScreenshot typed;
+    EXPECT_TRUE(RunPassesUntil([&] {
+        RunPasses(20);
+        typed = TakeWindowScreenshot(SdlMainWindow());
+        return ShotDiffersInside(typed, empty, prompt);
+    })) << "the typed name shows in the prompt";
+    TypeIntoSdl("\r");
+    EXPECT_TRUE(RunPassesUntil([&] { return done == 1; }));
+    EXPECT_STREQ(name, "Zoo");
+    EXPECT_TRUE(RunPassesUntil([&] {
+        RunPasses(20);
+        shot = TakeWindowScreenshot(SdlMainWindow());
+        return CountColourInside(shot, prompt, 0xC80000u) == (prompt.right - prompt.left) * (prompt.bottom - prompt.top);
+    })) << "closed, the game's picture shows where the prompt was";
+
+    TempFolder saves;
+    for (const char* file : {"Alpha Park.SV4", "Beta Land.sv4", "notes.txt"}) WriteWholeFile(saves.File(file), {1});
+    ASSERT_TRUE(OpenFileChooser({.mode = HostFileDialogOpen, .title = "Load Game", .folder = saves.path().c_str(),
+                                 .pattern = "*.SV4"}));
+    WindowRect chooser{};
+    EXPECT_TRUE(RunPassesUntil([&] {
+        RunPasses(20);
+        chooser = FileChooserBounds();
+        shot = TakeWindowScreenshot(SdlMainWindow());
+        return CountColourInside(shot, chooser, 0xC80000u) == 0;
+    })) << "the chooser shows over the picture";
+    EXPECT_LE(chooser.right, ClientWidth);
+    EXPECT_LE(chooser.bottom, ClientHeight);
+    std::vector<std::string> listed;
+    for (int i = 0; i < FileChooserEntryCount(); ++i) listed.emplace_back(FileChooserEntryName(i));
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Alpha Park.SV4"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Beta Land.sv4"), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "notes.txt"), listed.end());
+    CancelFileChooser();
+}
+
+namespace {
+
 // The SDL host with its presents counted and, at each, whether the window was full screen.
 std::uint32_t PresentsWhileFullScreen;
 std::uint32_t PresentsInAWindow;
@@ -345,7 +459,7 @@ TEST(SdlUnderXvfb, TheBackendsWindowTestsPass) {
     Outcome outcome = RunUnderXvfb(folder, {ThisProgram(), "--gtest_filter=SdlWindowTest.*"});
     unsetenv(InnerRunVariable);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("[  PASSED  ] 5 tests."), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("[  PASSED  ] 6 tests."), std::string::npos) << outcome.output;
 }
 
 TEST(SdlUnderXvfb, TheGameOpensItsWindowAndClosesCleanlyFromTheCloseBox) {
