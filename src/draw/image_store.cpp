@@ -27,7 +27,6 @@ const char* NoPath(int) { return ""; }
 
 void* MappedImageData = nullptr;
 
-// Reads one byte of every page, so that drawing does not wait for the disk later.
 constexpr TextId TextInitialising = 3300;   // "Initialising..."
 constexpr std::int32_t ProgressRange = 256;
 constexpr std::int32_t ProgressMapped = 28;
@@ -42,6 +41,7 @@ void ShowLoadProgress(std::int32_t position) {
     ErrorTrapperActivity = ErrorLocationGame;
 }
 
+// Reads one byte of every page, so that drawing does not wait for the disk later.
 void PreTouchPages(std::span<const std::uint8_t> data) {
     volatile std::uint8_t sink = 0;
     std::size_t page = 0;

@@ -113,6 +113,17 @@ bool RunPassesUntil(Condition condition, std::uint32_t ms = 15000) {
     return true;
 }
 
+// Presents the whole picture again and again until what the window shows passes the check.
+template <typename Check>
+bool WaitForPicture(WindowScreenshot& shot, Check check) {
+    return RunPassesUntil([&] {
+        FullRedrawRequested = 1;
+        RunPasses(20);
+        shot = TakeWindowScreenshot(SdlMainWindow());
+        return check(shot);
+    });
+}
+
 // A window that is still being mapped or moved to full screen cannot be read for a moment.
 WindowScreenshot TakeScreenshot() {
     WindowScreenshot shot = TakeWindowScreenshot(SdlMainWindow());
@@ -208,11 +219,8 @@ TEST_F(SdlWindowTest, FullScreenIsLetterboxedAndTheWindowComesBack) {
     // The window covers the screen where a window manager makes it; Xvfb has none, so the
     // letterbox is checked against whatever size the window has once it shows the picture.
     WindowScreenshot shot;
-    ASSERT_TRUE(RunPassesUntil([&] {
-        FullRedrawRequested = 1;
-        RunPasses(20);
-        shot = TakeWindowScreenshot(SdlMainWindow());
-        return shot.width >= 640 && shot.height >= 480 && shot.At(shot.width / 2, shot.height / 2) == 0xC80000u;
+    ASSERT_TRUE(WaitForPicture(shot, [](const WindowScreenshot& shown) {
+        return shown.width >= 640 && shown.height >= 480 && shown.At(shown.width / 2, shown.height / 2) == 0xC80000u;
     })) << "the full-screen picture never showed";
     EXPECT_EQ(ClientWidth, 640) << "the size stays the logical one";
     EXPECT_EQ(ClientHeight, 480);
@@ -235,11 +243,8 @@ TEST_F(SdlWindowTest, FullScreenIsLetterboxedAndTheWindowComesBack) {
     FillBackBuffer(0, 1280, 10);   // a new back buffer: the game draws it again
     EXPECT_EQ(SDL_GetWindowFlags(SdlMainWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     EXPECT_EQ(BackBufferWidth, 1280);
-    EXPECT_TRUE(RunPassesUntil([] {
-        FullRedrawRequested = 1;
-        RunPasses(20);
-        WindowScreenshot window = TakeWindowScreenshot(SdlMainWindow());
-        return ClientWidth == 640 && !window.pixels.empty() && window.At(100, 100) == 0xC80000u;
+    EXPECT_TRUE(WaitForPicture(shot, [](const WindowScreenshot& shown) {
+        return ClientWidth == 640 && !shown.pixels.empty() && shown.At(100, 100) == 0xC80000u;
     })) << "the window never came back with the picture; client width " << ClientWidth;
 }
 
@@ -296,11 +301,8 @@ TEST_F(SdlWindowTest, TheTypedNameInThePromptAndTheChoosersListShowInTheWindow) 
     SetDisplayPaletteEntries(PaletteEntries, 10, 236);
     FillBackBuffer(0, 1280, 10);
     WindowScreenshot shot;
-    ASSERT_TRUE(RunPassesUntil([&] {
-        FullRedrawRequested = 1;
-        RunPasses(20);
-        shot = TakeWindowScreenshot(SdlMainWindow());
-        return !shot.pixels.empty() && ClientWidth == 640 && shot.At(320, 240) == 0xC80000u;
+    ASSERT_TRUE(WaitForPicture(shot, [](const WindowScreenshot& shown) {
+        return !shown.pixels.empty() && ClientWidth == 640 && shown.At(320, 240) == 0xC80000u;
     }));
 
     char name[64] = "";
