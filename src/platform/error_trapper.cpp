@@ -2,6 +2,7 @@
 // fixed buffers only, no allocation.
 #include "platform/error_trapper.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -118,10 +119,43 @@ void OnCrashSignal(int signal, siginfo_t* info, void*) {
 constexpr int InterruptSignals[] = {SIGINT, SIGTERM};
 volatile sig_atomic_t BoxShowing;
 
+// Ends the processes this one started: the message box of the display library runs in a child of
+// its own, which would stay on the screen after we are gone. Async-signal-safe: the list comes
+// from /proc with open and read only.
+void EndChildProcesses() {
+    char path[64] = "/proc/self/task/";
+    std::size_t at = std::strlen(path);
+    char digits[16];
+    std::size_t count = 0;
+    for (unsigned value = static_cast<unsigned>(getpid()); count == 0 || value != 0; value /= 10) {
+        digits[count++] = static_cast<char>('0' + value % 10);
+    }
+    while (count > 0) path[at++] = digits[--count];
+    std::memcpy(path + at, "/children", sizeof "/children");
+    int list = open(path, O_RDONLY | O_CLOEXEC);
+    if (list < 0) return;
+    static char pids[4096];
+    ssize_t length = read(list, pids, sizeof pids - 1);
+    close(list);
+    pid_t child = 0;
+    for (ssize_t i = 0; i < length; ++i) {
+        if (pids[i] >= '0' && pids[i] <= '9') {
+            child = child * 10 + (pids[i] - '0');
+        } else {
+            if (child > 0) kill(child, SIGTERM);
+            child = 0;
+        }
+    }
+    if (child > 0) kill(child, SIGTERM);
+}
+
 // The first interrupt asks the main loop to end in order; with the error box up (it waits for the
-// player) or at a second interrupt, the process ends at once.
+// player) or at a second interrupt, the process ends at once, taking the box with it.
 void OnInterruptSignal(int signal) {
-    if (BoxShowing || InterruptSignal != 0) _exit(128 + signal);
+    if (BoxShowing || InterruptSignal != 0) {
+        EndChildProcesses();
+        _exit(128 + signal);
+    }
     InterruptSignal = signal;
 }
 
