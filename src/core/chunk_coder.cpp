@@ -307,27 +307,46 @@ bool ReadRawByte(std::uint8_t& byte) {
 
 }  // namespace
 
-// The chain through every byte is the whole cost: on x86 a byte add and a rotate are its two
-// steps, one cycle each, where the portable form needs four.
+// Step by step, the checksum chains an add and a rotate through every byte. The same sum
+// unrolled: with M the low byte after each add, M[n] = 8 M[n-1] + x[n] (mod 256), where x[n] is
+// the byte plus the three bits T[n] that rotate into the low byte, the top bits of M[n-9] (of the
+// starting checksum in the first steps). As 8^3 = 0 (mod 256), M[n] = x[n] + 8 x[n-1] + 64 x[n-2]:
+// no chain from byte to byte at all, only through T nine steps on. The checksum is rebuilt from
+// the last M and the pending T at the end.
 std::uint32_t AddChunkChecksumBytes(std::uint32_t checksum, const std::uint8_t* bytes, std::size_t count) {
-#if defined(__x86_64__) && !defined(__clang_analyzer__)
+    constexpr int Lag = 9;
+    std::uint32_t top[Lag];
+    top[0] = checksum & 7;
+    for (int j = 1; j < 8; ++j) {
+        top[j] = (checksum >> (32 - 3 * j)) & 7;
+    }
+    top[8] = (checksum >> 8) & 7;
+    std::uint32_t low = (checksum >> 3) & 0xFF;   // M; only its low byte counts
+    std::uint32_t previous = low;                 // x[n-1], x[n-2]: the starting M stands for them
+    std::uint32_t beforePrevious = 0;
+    auto step = [&](std::uint8_t byte, std::uint32_t& pending) {
+        std::uint32_t x = byte + pending;
+        low = x + 8 * previous + 64 * beforePrevious;
+        pending = (low >> 5) & 7;
+        beforePrevious = previous;
+        previous = x;
+    };
     std::size_t at = 0;
-    for (; at + 8 <= count; at += 8) {
-        std::uint64_t word = LoadWord(bytes + at);
-        for (int i = 0; i < 8; ++i, word >>= 8) {
-            asm("addb %b1, %b0\n\troll $3, %0" : "+r"(checksum) : "r"(word) : "cc");
+    for (; at + Lag <= count; at += Lag) {
+#pragma GCC unroll 9
+        for (int j = 0; j < Lag; ++j) {   // unrolled, so `top` lives in registers
+            step(bytes[at + static_cast<std::size_t>(j)], top[j]);
         }
     }
-    for (; at < count; ++at) {
-        checksum = AddChunkChecksumByte(checksum, bytes[at]);
+    int slot = 0;
+    for (; at < count; ++at, ++slot) {
+        step(bytes[at], top[slot]);
     }
-    return checksum;
-#else
-    for (std::size_t at = 0; at < count; ++at) {
-        checksum = AddChunkChecksumByte(checksum, bytes[at]);
+    std::uint32_t result = (low & 0xFF) << 3 | top[slot % Lag];
+    for (int j = 1; j < 8; ++j) {
+        result |= top[(slot + j) % Lag] << (32 - 3 * j);
     }
-    return checksum;
-#endif
+    return result;
 }
 
 void BeginChunkWrite() {

@@ -259,6 +259,47 @@ void GlassTransparentRowPortable(const std::uint8_t* source, std::uint8_t* dest,
     }
 }
 
+// Zoomed out, a row keeps every second or fourth pixel: eight of them picked out of two or four
+// words. Only taken while a word more of the row is left, so no read passes the row's last kept
+// pixel.
+template <int Step>
+inline std::uint64_t GatherKept(const std::uint8_t* source) {
+    if constexpr (Step == 2) {
+        auto pick = [](std::uint64_t w) {
+            w &= 0x00FF00FF00FF00FFull;
+            w = (w | w >> 8) & 0x0000FFFF0000FFFFull;
+            return (w | w >> 16) & 0xFFFFFFFFull;
+        };
+        return pick(LoadPixels(source)) | pick(LoadPixels(source + 8)) << 32;
+    } else {
+        auto pick = [](std::uint64_t w) { return (w & 0xFF) | (w >> 24 & 0xFF00); };
+        return pick(LoadPixels(source)) | pick(LoadPixels(source + 8)) << 16 | pick(LoadPixels(source + 16)) << 32 |
+               pick(LoadPixels(source + 24)) << 48;
+    }
+}
+
+// Kept pixels of a zoomed-out row: copied, mapped, or laid down where they (or their mapped
+// colour) are set; the pixels left over go one at a time.
+enum KeptRowRule : std::uint8_t { KeptCopy, KeptRemap, KeptTransparent, KeptRemapTransparent };
+
+template <int Step, KeptRowRule Rule>
+int BlitKeptWords(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    int column = 0;
+    if constexpr (LittleEndian) {
+        for (; column + 9 <= columns; column += 8) {
+            std::uint64_t kept = GatherKept<Step>(source + column * Step);
+            if constexpr (Rule == KeptRemap || Rule == KeptRemapTransparent) {
+                kept = MapWord(kept, map);
+            }
+            if constexpr (Rule == KeptTransparent || Rule == KeptRemapTransparent) {
+                kept = SelectWhereSet(kept, kept, LoadPixels(dest + column));
+            }
+            std::memcpy(dest + column, &kept, 8);
+        }
+    }
+    return column;
+}
+
 #if defined(__x86_64__)
 // The same rows 64 pixels at a time where the processor has byte permutes: a 256-entry colour map
 // is four registers, and masked stores keep the destination under source zeros.
@@ -396,7 +437,13 @@ void BlitPlainTransparent(const BlitJob& job) {
         } else if constexpr (Step == 1 && std::is_same_v<Rule, GlassTransparentRule>) {
             GlassTransparentRow(source, dest, job.columns, job.map);
         } else {
-            for (int column = 0; column < job.columns; ++column) {
+            int column = 0;
+            if constexpr (std::is_same_v<Rule, PlainTransparentRule>) {
+                column = BlitKeptWords<Step, KeptTransparent>(source, dest, job.columns, job.map);
+            } else if constexpr (std::is_same_v<Rule, RemapTransparentRule>) {
+                column = BlitKeptWords<Step, KeptRemapTransparent>(source, dest, job.columns, job.map);
+            }
+            for (; column < job.columns; ++column) {
                 dest[column] = Rule::Apply(source[column * Step], dest[column], job.map, job.mapBytes);
             }
         }
@@ -431,7 +478,13 @@ void BlitRowRuns(const BlitJob& job) {
                 } else if constexpr (std::is_same_v<Rule, GlassRule>) {
                     RemapRow(target, target, length, job.map);   // glass ignores the pixels' values
                 } else {
-                    for (int i = 0; i < length; ++i) {
+                    int i = 0;
+                    if constexpr (std::is_same_v<Rule, CopyRule>) {
+                        i = BlitKeptWords<Step, KeptCopy>(source, target, length, job.map);
+                    } else if constexpr (std::is_same_v<Rule, RemapRule>) {
+                        i = BlitKeptWords<Step, KeptRemap>(source, target, length, job.map);
+                    }
+                    for (; i < length; ++i) {
                         target[i] = Rule::Apply(source[i * Step], target[i], job.map, job.mapBytes);
                     }
                 }

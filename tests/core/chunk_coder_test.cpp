@@ -365,7 +365,7 @@ TEST_F(ChunkCoderTest, ChecksumOverSpansMatchesByteByByte) {
     std::mt19937 random(77);
     Bytes bytes(5000);
     for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
-    for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 63u, 64u, 65u, 5000u}) {
+    for (std::size_t length : {0u, 1u, 2u, 3u, 8u, 9u, 10u, 17u, 18u, 19u, 64u, 4999u, 5000u}) {
         std::uint32_t start = static_cast<std::uint32_t>(random());
         std::uint32_t expected = start;
         for (std::size_t i = 0; i < length; ++i) expected = AddChunkChecksumByte(expected, bytes[i]);

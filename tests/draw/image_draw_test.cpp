@@ -284,9 +284,11 @@ TEST_P(ImageDrawPathTest, AgreesWithTheReferenceModel) {
         if (kind == 1 && width * height > SpriteDecodeBufferSize) height = SpriteDecodeBufferSize / std::max(width, 1);
         Bytes pixels(static_cast<std::size_t>(width * height));
         Bytes covered(pixels.size());
+        // Some images nearly solid: long rows and runs take the word-at-a-time loops at every zoom.
+        unsigned holeEvery = random() % 3 == 0 ? 40 : 3;
         for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = static_cast<std::uint8_t>(random() % 5 < 2 ? 0 : random());
-            covered[i] = static_cast<std::uint8_t>(random() % 3 != 0);
+            pixels[i] = static_cast<std::uint8_t>(random() % (holeEvery + 2) < 2 ? 0 : random());
+            covered[i] = static_cast<std::uint8_t>(random() % holeEvery != 0);
         }
         std::uint16_t flags = static_cast<std::uint16_t>(kind == 1 ? ImageFlagBackReferences : kind == 2 ? ImageFlagRowRuns : 0);
         if (random() % 10 < 7) flags |= ImageFlagTransparent;
