@@ -50,7 +50,7 @@ int FirstZeroByte(std::uint64_t word) {
 }
 
 // How many of the first `count` bytes equal `value`.
-std::size_t CountSame(const std::uint8_t* bytes, std::size_t count, std::uint8_t value) {
+inline std::size_t CountSame(const std::uint8_t* bytes, std::size_t count, std::uint8_t value) {
     std::size_t at = 0;
     if constexpr (LittleEndian) {
         std::uint64_t pattern = EveryByte * value;
@@ -68,7 +68,9 @@ std::size_t CountSame(const std::uint8_t* bytes, std::size_t count, std::uint8_t
 }
 
 // How many of the first `count` bytes differ from the byte before them (`previous` for the first).
-std::size_t CountUnrepeated(const std::uint8_t* bytes, std::size_t count, std::uint8_t previous) {
+// Inlined: the packet loop calls it for nearly every packet.
+__attribute__((always_inline)) inline std::size_t CountUnrepeated(const std::uint8_t* bytes, std::size_t count,
+                                                                  std::uint8_t previous) {
     std::size_t at = 0;
     if (count > 0 && bytes[0] == previous) {
         return 0;
