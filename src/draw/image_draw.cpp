@@ -117,6 +117,7 @@ struct BlitJob {
     int firstColumn = 0;                    // row runs: visible kept columns [first, end)
     int endColumn = 0;
     int firstImageRow = 0;                  // row runs: image row of the first visible kept row
+    const std::uint8_t* sourceEnd = nullptr;  // row runs: the end of the image's data
 };
 
 using BlitRoutine = void (*)(const BlitJob& job);
@@ -282,8 +283,30 @@ inline std::uint64_t GatherKept(const std::uint8_t* source) {
 // colour) are set; the pixels left over go one at a time.
 enum KeptRowRule : std::uint8_t { KeptCopy, KeptRemap, KeptTransparent, KeptRemapTransparent };
 
+// The low `count` (1 to 8) bytes of `word` to `dest`, in at most two overlapping stores.
+inline void StoreLowBytes(std::uint8_t* dest, std::uint64_t word, int count) {
+    if (count == 8) {
+        std::memcpy(dest, &word, 8);
+    } else if (count >= 4) {
+        auto head = static_cast<std::uint32_t>(word);
+        auto tail = static_cast<std::uint32_t>(word >> (8 * (count - 4)));
+        std::memcpy(dest, &head, 4);
+        std::memcpy(dest + count - 4, &tail, 4);
+    } else if (count >= 2) {
+        auto head = static_cast<std::uint16_t>(word);
+        auto tail = static_cast<std::uint16_t>(word >> (8 * (count - 2)));
+        std::memcpy(dest, &head, 2);
+        std::memcpy(dest + count - 2, &tail, 2);
+    } else {
+        dest[0] = static_cast<std::uint8_t>(word);
+    }
+}
+
+// `sourceEnd` bounds the image's data: a short rest of a row still goes as one word when the
+// reads stay inside them (copy and remap only: they never read the destination).
 template <int Step, KeptRowRule Rule>
-int BlitKeptWords(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+int BlitKeptWords(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map,
+                  const std::uint8_t* sourceEnd = nullptr) {
     int column = 0;
     if constexpr (LittleEndian) {
         for (; column + 9 <= columns; column += 8) {
@@ -295,6 +318,16 @@ int BlitKeptWords(const std::uint8_t* source, std::uint8_t* dest, int columns, c
                 kept = SelectWhereSet(kept, kept, LoadPixels(dest + column));
             }
             std::memcpy(dest + column, &kept, 8);
+        }
+        if constexpr (Rule == KeptCopy || Rule == KeptRemap) {
+            if (column < columns && sourceEnd && sourceEnd - (source + column * Step) >= 8 * Step) {
+                std::uint64_t kept = GatherKept<Step>(source + column * Step);
+                if constexpr (Rule == KeptRemap) {
+                    kept = MapWord(kept, map);
+                }
+                StoreLowBytes(dest + column, kept, columns - column);
+                column = columns;
+            }
         }
     }
     return column;
@@ -480,9 +513,9 @@ void BlitRowRuns(const BlitJob& job) {
                 } else {
                     int i = 0;
                     if constexpr (std::is_same_v<Rule, CopyRule>) {
-                        i = BlitKeptWords<Step, KeptCopy>(source, target, length, job.map);
+                        i = BlitKeptWords<Step, KeptCopy>(source, target, length, job.map, job.sourceEnd);
                     } else if constexpr (std::is_same_v<Rule, RemapRule>) {
-                        i = BlitKeptWords<Step, KeptRemap>(source, target, length, job.map);
+                        i = BlitKeptWords<Step, KeptRemap>(source, target, length, job.map, job.sourceEnd);
                     }
                     for (; i < length; ++i) {
                         target[i] = Rule::Apply(source[i * Step], target[i], job.map, job.mapBytes);
@@ -628,6 +661,7 @@ void DrawSpriteImage(ImageId id, std::int16_t x, std::int16_t y, const DrawingAr
     int step = 1 << zoom;
     if (rowRuns) {
         job.source = image->data;
+        job.sourceEnd = image->data + image->dataBytes;
         job.firstColumn = clip.firstColumn;
         job.endColumn = clip.endColumn;
         job.firstImageRow = clip.rowStart + clip.firstRow * step;
