@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "draw/image_draw.h"
+
 // Nanoseconds per call of `work`, timed over about `seconds`, best of five tries (the least
 // disturbed one).
 template <typename Work>
@@ -57,4 +59,15 @@ inline double MemcpyNanoseconds(std::size_t bytes) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     });
+}
+
+// Forces the blitter's portable or wide loops for a case; false (the case skipped) when the
+// processor has no wide loops.
+inline bool ForcePixelLoops(benchmark::State& state, bool wide) {
+    if (wide && !WidePixelPathAvailable()) {
+        state.SkipWithError("no wide loops on this processor");
+        return false;
+    }
+    UseWidePixelPath(wide);
+    return true;
 }

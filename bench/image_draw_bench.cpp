@@ -139,11 +139,9 @@ void Draw(benchmark::State& state) {
     int mode = static_cast<int>(state.range(2));
     int zoom = static_cast<int>(state.range(3));
     bool wide = state.range(4) != 0;
-    if (wide && !WidePixelPathAvailable()) {
-        state.SkipWithError("no wide loops on this processor");
+    if (!ForcePixelLoops(state, wide)) {
         return;
     }
-    UseWidePixelPath(wide);
     ImageId modeBits = mode == ModeRemap ? ImageIdRemap : mode == ModeGlass ? ImageIdGlass : 0;
     ImageId id = MakeImageId(static_cast<std::uint32_t>(FirstImage + encoding * 10 + kind), MapColour, 0, modeBits);
     DrawingArea area{.bits = Canvas.data(), .x = 0, .y = 0, .width = static_cast<std::int16_t>(CanvasWidth << zoom),

@@ -169,11 +169,9 @@ void PaintMainView(benchmark::State& state) {
     int height = static_cast<int>(state.range(1));
     int zoom = static_cast<int>(state.range(2));
     bool wide = state.range(3) != 0;
-    if (wide && !WidePixelPathAvailable()) {
-        state.SkipWithError("no wide loops on this processor");
+    if (!ForcePixelLoops(state, wide)) {
         return;
     }
-    UseWidePixelPath(wide);
     ResetViewports();
     ViewRotation = 0;
     int viewport = ClaimViewport(0, 0, width, height, zoom, 2'048, 2'048, 64);

@@ -342,7 +342,17 @@ VELLORAMA_WIDE_PIXELS inline __mmask64 TailMask(int count) {
     return count >= 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
 }
 
-VELLORAMA_WIDE_PIXELS inline __m512i MapLanes(__m512i index, const __m512i (&table)[4]) {
+struct MapRegisters {
+    __m512i quarter[4];
+};
+
+VELLORAMA_WIDE_PIXELS inline MapRegisters LoadMap(const std::uint8_t* map) {
+    return {{_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
+             _mm512_loadu_si512(map + 192)}};
+}
+
+VELLORAMA_WIDE_PIXELS inline __m512i MapLanes(__m512i index, const MapRegisters& map) {
+    const __m512i (&table)[4] = map.quarter;
     __m512i low = _mm512_permutex2var_epi8(table[0], index, table[1]);
     __m512i high = _mm512_permutex2var_epi8(table[2], index, table[3]);
     return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
@@ -358,8 +368,7 @@ VELLORAMA_WIDE_PIXELS void CopyTransparentRowWide(const std::uint8_t* source, st
 
 VELLORAMA_WIDE_PIXELS void RemapRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
                                         const std::uint8_t* map) {
-    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
-                              _mm512_loadu_si512(map + 192)};
+    const MapRegisters table = LoadMap(map);
     for (int column = 0; column < columns; column += 64) {
         __mmask64 lanes = TailMask(columns - column);
         __m512i s = _mm512_maskz_loadu_epi8(lanes, source + column);
@@ -369,8 +378,7 @@ VELLORAMA_WIDE_PIXELS void RemapRowWide(const std::uint8_t* source, std::uint8_t
 
 VELLORAMA_WIDE_PIXELS void RemapTransparentRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
                                                    const std::uint8_t* map) {
-    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
-                              _mm512_loadu_si512(map + 192)};
+    const MapRegisters table = LoadMap(map);
     for (int column = 0; column < columns; column += 64) {
         __mmask64 lanes = TailMask(columns - column);
         __m512i mapped = MapLanes(_mm512_maskz_loadu_epi8(lanes, source + column), table);
@@ -378,10 +386,10 @@ VELLORAMA_WIDE_PIXELS void RemapTransparentRowWide(const std::uint8_t* source, s
         _mm512_mask_storeu_epi8(dest + column, lanes & _mm512_test_epi8_mask(mapped, mapped), mapped);
     }
 }
+
 VELLORAMA_WIDE_PIXELS void GlassTransparentRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
                                                    const std::uint8_t* map) {
-    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
-                              _mm512_loadu_si512(map + 192)};
+    const MapRegisters table = LoadMap(map);
     for (int column = 0; column < columns; column += 64) {
         __mmask64 lanes = TailMask(columns - column);
         __m512i s = _mm512_maskz_loadu_epi8(lanes, source + column);
