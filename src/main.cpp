@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/core_install.h"
 #include "core/frame.h"
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "park/park_install.h"
 #include "platform/error_trapper.h"
+#include "platform/hook_slots.h"
 #include "platform/host.h"
 #include "platform/shell.h"
+#include "render/render_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -35,8 +38,11 @@ int main(int argc, char** argv) {
         return ShellExitNoHost;
     }
     Host = host;
+    InstallCore();
     InstallWorld();
+    InstallRender();
     InstallPark();
+    FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
                      step->name);
@@ -47,7 +53,10 @@ int main(int argc, char** argv) {
                      check->name);
         return ShellExitCrash;
     }
-    GameFrameRoutine = RunGameFrame;
+    if (const HookSlotRow* slot = FindUnfilledHookSlot()) {
+        std::fprintf(stderr, "vellorama: the %s folder filled no routine for the hook %s\n", slot->folder, slot->name);
+        return ShellExitCrash;
+    }
     InstallCrashHandlers();
     return RunShell(argc > 1 ? argv[1] : "");
 }

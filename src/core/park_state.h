@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "world/map_element.h"
-#include "world/sprite_record.h"
+#include "core/records/map_element.h"
+#include "core/records/sprite.h"
 
 static_assert(std::endian::native == std::endian::little, "stored records are little-endian");
 

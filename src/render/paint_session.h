@@ -18,7 +18,7 @@
 
 #include "draw/image_draw.h"
 #include "draw/text_format.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // What a paint entry belongs to; the pick returns it.
 enum InteractionKind : std::uint8_t {

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "draw/image_store.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // A world slope turned into the view: corner bits rotated left by `rotation` (bit 4 kept).
 inline constexpr std::uint8_t RotateSlope(int slope, int rotation) {

@@ -1,8 +1,8 @@
 // Viewports: the slot table, the projection, zoom and rotation. No painting here.
 #include "render/viewport.h"
 
-#include "core/config_block.h"
-#include "core/fatal_error.h"
+#include "draw/config_block.h"
+#include "draw/fatal_error.h"
 #include "render/viewport_to_map.h"
 #include "world/land.h"
 #include "world/map_store.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "world/sprite_record.h"
+#include "core/records/sprite.h"
 
 // The drawing area being painted, in view units at its zoom (the paint session fills it from
 // the current drawing area).

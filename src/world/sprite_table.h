@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/park_state.h"
-#include "world/sprite_record.h"
+#include "core/records/sprite.h"
 
 inline auto& SpriteTable = ParkState.spriteTable;
 inline auto& SpriteListHeads = ParkState.spriteListHeads;    // indexed by SpriteListSlot

@@ -13,14 +13,17 @@
 #include <sstream>
 #include <vector>
 
+#include "core/core_install.h"
 #include "core/frame.h"
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "input_script.h"
 #include "park/park_install.h"
 #include "platform/headless/headless_host.h"
+#include "platform/hook_slots.h"
 #include "platform/shell.h"
 #include "png_writer.h"
+#include "render/render_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -162,8 +165,11 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     }
     QueueEventsBefore(1);
 
+    InstallCore();
     InstallWorld();
+    InstallRender();
     InstallPark();
+    FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
                      step->folder, step->name);
@@ -174,9 +180,13 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
                      check->folder, check->name);
         return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
     }
+    if (const HookSlotRow* slot = FindUnfilledHookSlot()) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder filled no routine for the hook %s\n", slot->folder,
+                     slot->name);
+        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
+    }
 
     std::uint32_t ticksBefore = TicksRun;
-    GameFrameRoutine = RunnerFrame;
     ShellExitCode code = RunShell("");
     RunnerSummary summary{.frames = Runner.framesRun,
                           .ticks = TicksRun - ticksBefore,
