@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/park_state.h"
-#include "core/records/map_element.h"
+#include "core/records/map_animation.h"
 
 inline auto& MapAnimations = ParkState.mapAnimations;          // packed from the start
 inline auto& MapAnimationCount = ParkState.mapAnimationCount;
