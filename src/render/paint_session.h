@@ -206,7 +206,9 @@ bool PaintAttachImage(ImageId image, std::int16_t offsetX, std::int16_t offsetY)
 
 // A text label drawn over the column after its images, at the view position of the origin at
 // height z moved right by xAdjust; `args` are three words of format arguments (copied). Only
-// drawn at zoom 0. False when the label pool is full.
+// drawn at zoom 0, formatted and drawn in the medium font and colour 0 with glyph i moved down
+// by glyphOffsets[i]; the table (null: none) holds an entry for every byte of the formatted text.
+// False when the label pool is full.
 bool PaintAddTextLabel(TextId text, std::uint32_t arg0, std::uint32_t arg1, std::uint32_t arg2,
                        const std::int8_t* glyphOffsets, std::int16_t xAdjust, std::int16_t z);
 

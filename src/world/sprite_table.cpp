@@ -5,13 +5,12 @@
 #include <cassert>
 #include <cstring>
 
+#include "core/user_strings.h"
 #include "world/view_rotation.h"
 
 std::uint16_t SpriteTileIndex[SpriteTileIndexSize];
 
 namespace {
-
-void KeepName(std::uint16_t) {}
 
 constexpr int TileShift = 5;          // 32 world units to a tile
 constexpr int MapTiles = 128;
@@ -61,8 +60,6 @@ void UpdateScreenBox(SpriteRecord& sprite, std::int16_t x, std::int16_t y, std::
 bool IsUsed(const SpriteRecord& sprite) { return sprite.spriteList != SpriteListFree; }
 
 }  // namespace
-
-void (*ReleaseSpriteNameRoutine)(std::uint16_t nameId) = KeepName;
 
 int SpriteTileEntry(std::int16_t x, std::int16_t y) {
     int tileX = x >> TileShift;
@@ -150,7 +147,7 @@ void FreeSprite(std::uint16_t index) {
     SpriteRecord& sprite = SpriteTable[index];
     assert(IsUsed(sprite) && "freeing a free sprite");
     MoveSpriteToList(index, SpriteListFree);
-    ReleaseSpriteNameRoutine(sprite.nameId);
+    FreeUserString(sprite.nameId);   // a typed name; other ids are ignored
     sprite.spriteKind = SpriteKindFree;
     UnlinkFromTile(index, SpriteTileEntry(sprite.x, sprite.y));
 }
