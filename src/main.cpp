@@ -6,8 +6,7 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
-#include "core/game_steps.h"
-#include "core/saved_game_checks.h"
+#include "core/start_check.h"
 #include "park/park_install.h"
 #include "platform/error_trapper.h"
 #include "platform/hook_slots.h"
@@ -43,18 +42,9 @@ int main(int argc, char** argv) {
     InstallRender();
     InstallPark();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
-    if (const GameStepRow* step = FindUnfilledGameStep()) {
-        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
-                     step->name);
-        return ShellExitCrash;
-    }
-    if (const ParkCheckRow* check = FindUnfilledParkCheck()) {
-        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the park check %s\n", check->folder,
-                     check->name);
-        return ShellExitCrash;
-    }
-    if (const HookSlotRow* slot = FindUnfilledHookSlot()) {
-        std::fprintf(stderr, "vellorama: the %s folder filled no routine for the hook %s\n", slot->folder, slot->name);
+    if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
+        std::fprintf(stderr, "vellorama: the %s folder filled no routine for the %s %s\n", row.folder, row.table,
+                     row.name);
         return ShellExitCrash;
     }
     InstallCrashHandlers();

@@ -19,6 +19,7 @@ inline constexpr TextId GeneratedNameIdEnd = 0xE000;
 
 // The text of user-string slot 0..1,023 (at most 32 bytes, zero-ended or cut there): the park
 // state's slot once core fills this at start; an empty text until then.
+// Filled with FillHook, slot HookSlotUserStringText (platform/hook_slots.h).
 extern const char* (*UserStringText)(int slot);
 
 // Texts the engine itself inserts.

@@ -69,6 +69,7 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportInvalidateWindow,
     HookSlotViewportSendViewRotated,
     HookSlotPatrolAreaHighlight,
+    HookSlotEntrancePathSides,
     // park
     HookSlotFinanceRedrawFinances,
     HookSlotFinanceRedrawCashPanel,
@@ -140,6 +141,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.invalidateViewportWindow", "ui"},
     {"ViewportWindows.sendViewRotated", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
+    {"EntrancePathSidesRoutine", "render"},
     {"FinanceHooks.redrawFinances", "park"},
     {"FinanceHooks.redrawCashPanel", "ui"},
     {"FinanceHooks.postCampaignEndNews", "park"},

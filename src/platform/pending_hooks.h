@@ -53,6 +53,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotViewportInvalidateWindow,            // ui
     HookSlotViewportSendViewRotated,             // ui
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
+    HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinancePostCampaignEndNews,          // park: news

@@ -221,6 +221,7 @@ using MapElementPainter = void (*)(int direction, int z, const MapElement& eleme
 // Indexed by MapElementType. Each row is filled at start by the folder that owns the type's
 // painter: surface (land), path, track (the track paint dispatcher), small scenery, entrance,
 // wall, large scenery, banner. An unfilled row paints nothing (PaintElementNothing).
+// Filled with FillHook, slots HookSlotElementPainter* (platform/hook_slots.h).
 extern MapElementPainter MapElementPainters[MapElementTypeCount];
 void PaintElementNothing(int direction, int z, const MapElement& element);
 

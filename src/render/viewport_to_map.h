@@ -46,6 +46,7 @@ ScreenMapPoint ScreenToMapOnLandOrWater(int screenX, int screenY);
 // entrance's tile and the direction of its path side in `side`.
 ScreenMapPoint ScreenToMapWithDirection(int screenX, int screenY);
 
-// The relative sides (bit s = side s) on which an entrance element joins paths. The footpath code
-// installs its table at start; until then no entrance joins a path.
+// The relative sides (bit s = side s) on which an entrance element joins paths; until the
+// footpath connections exist no entrance joins a path. Slot HookSlotEntrancePathSides
+// (platform/hook_slots.h).
 extern std::uint8_t (*EntrancePathSidesRoutine)(const MapElement& entrance);

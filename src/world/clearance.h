@@ -26,6 +26,7 @@ struct ClearanceHookTable {
     bool (*trackTakesWallOnSide)(const MapElement& track, int side);
     bool (*largeSceneryTakesWallOnSide)(const MapElement& scenery, int side);
 };
+// Filled with FillHook, slots HookSlotClearance* (platform/hook_slots.h).
 extern ClearanceHookTable ClearanceHooks;
 void ResetClearanceHooks();
 

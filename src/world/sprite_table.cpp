@@ -32,24 +32,14 @@ void UnlinkFromTile(std::uint16_t index, int entry) {
     *link = SpriteTable[index].nextOnTile;
 }
 
-// The screen point of a world position in the given rotation; halving is an arithmetic shift.
-void ProjectToScreen(int x, int y, int z, int rotation, int& sx, int& sy) {
-    switch (rotation & 3) {
-    case 0: sx = y - x;  sy = ((x + y) >> 1) - z;  break;
-    case 1: sx = -x - y; sy = ((y - x) >> 1) - z;  break;
-    case 2: sx = x - y;  sy = ((-x - y) >> 1) - z; break;
-    default: sx = x + y; sy = ((x - y) >> 1) - z; break;
-    }
-}
-
 void UpdateScreenBox(SpriteRecord& sprite, std::int16_t x, std::int16_t y, std::int16_t z) {
     if (x == SpriteOffMap) {
         sprite.screenLeft = SpriteOffMap;
         return;
     }
-    int sx = 0;
-    int sy = 0;
-    ProjectToScreen(x, y, z, ViewRotation, sx, sy);
+    const ViewPoint at = ProjectToView(x, y, z, ViewRotation);
+    const int sx = at.x;
+    const int sy = at.y;
     // The box is kept in 16 bits, as stored.
     sprite.screenLeft = static_cast<std::int16_t>(sx - sprite.drawHalfWidth);
     sprite.screenRight = static_cast<std::int16_t>(sx + sprite.drawHalfWidth);

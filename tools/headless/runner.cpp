@@ -15,8 +15,7 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
-#include "core/game_steps.h"
-#include "core/saved_game_checks.h"
+#include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
 #include "platform/headless/headless_host.h"
@@ -170,19 +169,9 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallRender();
     InstallPark();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
-    if (const GameStepRow* step = FindUnfilledGameStep()) {
-        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
-                     step->folder, step->name);
-        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
-    }
-    if (const ParkCheckRow* check = FindUnfilledParkCheck()) {
-        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the park check %s\n",
-                     check->folder, check->name);
-        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
-    }
-    if (const HookSlotRow* slot = FindUnfilledHookSlot()) {
-        std::fprintf(stderr, "vellorama-headless: the %s folder filled no routine for the hook %s\n", slot->folder,
-                     slot->name);
+    if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder filled no routine for the %s %s\n", row.folder,
+                     row.table, row.name);
         return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
     }
 

@@ -2,6 +2,8 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
+#include "core/game_command.h"
+#include "core/start_check.h"
 #include "park/park_install.h"
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
@@ -30,19 +32,36 @@ protected:
 
 }  // namespace
 
-TEST_F(HookSlotsTest, EverySlotIsFilledOrListedAsPending) {
+// Every table the folders fill at start: steps, park checks, date hooks, commands and hooks.
+TEST_F(HookSlotsTest, EveryRowOfEveryTableIsFilledOrListedAsPending) {
     InstallTheGame();
-    EXPECT_EQ(FindUnfilledHookSlot(), nullptr);
-    EXPECT_EQ(FindStalePendingHookSlot(), nullptr);
+    UnfilledStartRow row;
+    EXPECT_FALSE(FindUnfilledStartRow(row)) << row.table << " " << row.name << " of " << row.folder;
+    EXPECT_FALSE(FindStalePendingStartRow(row)) << row.table << " " << row.name << " of " << row.folder;
 }
 
 TEST_F(HookSlotsTest, StartUpRefusesASlotNobodyFilled) {
     InstallTheGame();
     HookSlotsFilled[HookSlotScreenSaveSettings] = 0;   // as if core forgot it
-    const HookSlotRow* slot = FindUnfilledHookSlot();
-    ASSERT_NE(slot, nullptr);
-    EXPECT_STREQ(slot->name, "ScreenHooks.saveSettings");
-    EXPECT_STREQ(slot->folder, "core");
+    UnfilledStartRow row;
+    ASSERT_TRUE(FindUnfilledStartRow(row));
+    EXPECT_STREQ(row.table, "hook");
+    EXPECT_STREQ(row.name, "ScreenHooks.saveSettings");
+    EXPECT_STREQ(row.folder, "core");
+    EXPECT_FALSE(row.stale);
+}
+
+TEST_F(HookSlotsTest, StartUpRefusesACommandNobodyRegistered) {
+    InstallTheGame();
+    GameCommandRoutine setLoan = GameCommandTable[GameCommandSetLoan].run;
+    GameCommandTable[GameCommandSetLoan].run = nullptr;
+    UnfilledStartRow row;
+    const bool found = FindUnfilledStartRow(row);
+    GameCommandTable[GameCommandSetLoan].run = setLoan;
+    ASSERT_TRUE(found);
+    EXPECT_STREQ(row.table, "game command");
+    EXPECT_STREQ(row.name, "44");
+    EXPECT_STREQ(row.folder, "park");
 }
 
 TEST_F(HookSlotsTest, AFilledSlotStillListedAsPendingIsStale) {
