@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/fatal_error.h"
+#include "draw/fatal_error.h"
 #include "draw/image_codec.h"
 #include "draw/text_format.h"
 #include "platform/file_mapping.h"

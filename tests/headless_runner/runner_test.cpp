@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "platform/single_instance.h"
 #include "support/data_set.h"
 #include "support/image_set.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/fatal_error.h"
-#include "core/frame_abandon.h"
+#include "draw/fatal_error.h"
+#include "draw/frame_abandon.h"
 #include "platform/prompt_dialog.h"
 #include "platform/screen_overlay.h"
 #include "platform/virtual_keys.h"
