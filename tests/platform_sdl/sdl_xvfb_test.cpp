@@ -472,9 +472,14 @@ TEST(SdlUnderXvfb, TheGameOpensItsWindowAndClosesCleanlyFromTheCloseBox) {
     const std::string text =
         "\"$1\" & game=$!\n"
         // The stored setting starts the game full screen; a close sent while SDL is still
-        // entering full screen (no window manager here) is not delivered, so give it a moment.
+        // entering full screen (no window manager here) is not delivered, and a loaded machine
+        // takes its time to get there: the close is sent again until the game has gone.
         "sleep 2\n"
-        "\"$2\" Vellorama 10000 || { kill $game; wait $game; exit 90; }\n"
+        "tries=0\n"
+        "while kill -0 $game 2>/dev/null; do\n"
+        "  tries=$((tries + 1)); [ $tries -le 30 ] || { kill $game; wait $game; exit 90; }\n"
+        "  \"$2\" Vellorama 1000 2>/dev/null; sleep 1\n"
+        "done\n"
         "wait $game\n";
     WriteWholeFile(script, std::vector<std::uint8_t>(text.begin(), text.end()));
     setenv("VELLORAMA_SETUP", VELLORAMA_DATA_SETUP, 1);   // the game starts on the generated data

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -47,6 +48,12 @@ void RemovePrivateLockFolder() {
 
 void UsePrivateInstanceLockFolder() {
     std::string& folder = PrivateLockFolder();
+    // A test's child process (a death test run anew) keeps the folder its parent made and removes.
+    const char* inherited = std::getenv("XDG_RUNTIME_DIR");
+    if (folder.empty() && inherited && std::string_view(inherited).find("/vellorama-lock-") != std::string_view::npos &&
+        std::filesystem::is_directory(inherited)) {
+        return;
+    }
     if (folder.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vellorama-lock-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
