@@ -483,6 +483,7 @@ TEST(SdlUnderXvfb, TheGameOpensItsWindowAndClosesCleanlyFromTheCloseBox) {
         "wait $game\n";
     WriteWholeFile(script, std::vector<std::uint8_t>(text.begin(), text.end()));
     setenv("VELLORAMA_SETUP", VELLORAMA_DATA_SETUP, 1);   // the game starts on the generated data
+    UsePrivateInstanceLockFolder();   // a game being played meanwhile holds the usual lock
     Outcome outcome = RunUnderXvfb(folder, {"sh", script, VELLORAMA_EXECUTABLE, VELLORAMA_WINDOW_CLOSE});
     unsetenv("VELLORAMA_SETUP");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
