@@ -8,6 +8,7 @@
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     Host = host;
     InstallWorld();
     InstallPark();
+    InstallRides();
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
                      step->name);
