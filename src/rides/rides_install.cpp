@@ -4,6 +4,7 @@
 #include "rides/track_element.h"
 #include "rides/track_paths.h"
 #include "rides/track_piece.h"
+#include "platform/hook_slots.h"
 #include "world/clearance.h"
 
 namespace {
@@ -31,6 +32,6 @@ std::uint8_t GetTrackPathSides(const MapElement& track) {
 }
 
 void InstallRides() {
-    ClearanceHooks.trackTakesWallOnSide = TrackTakesWallOnSide;
+    FillHook(HookSlotClearanceTrackTakesWallOnSide, ClearanceHooks.trackTakesWallOnSide, &TrackTakesWallOnSide);
     BuildVehicleTrackPaths();
 }

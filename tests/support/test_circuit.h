@@ -2,7 +2,7 @@
 // tests share: a steel coaster of 16 pieces on flat owned land.
 #pragma once
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 struct TestCircuitPiece {
     int tileX = 0;
