@@ -11,6 +11,7 @@
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     }
     Host = host;
     InstallWorld();
+    InstallUi();
     InstallPark();
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/shell.h"
 #include "png_writer.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -163,6 +164,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     QueueEventsBefore(1);
 
     InstallWorld();
+    InstallUi();
     InstallPark();
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
