@@ -24,15 +24,6 @@ int FirstCoveringSlot(const ScreenRect& rect, int firstSlot, bool opaqueOnly) {
     return -1;
 }
 
-void PaintWindow(WindowRecord& window, const DrawingArea& area) {
-    if (!window.paintHandler) return;
-    WindowHold hold;
-    WindowTextColour = WindowTextColourDefault;
-    window.paintHandler(window, WindowPaintPrepare, nullptr, 0);
-    window.paintHandler(window, WindowPaintDraw, &area, 0);
-    hold.Check();
-}
-
 struct WindowPart {
     int slot;
 };
@@ -59,6 +50,15 @@ void DrawWindowPart(int slot, const ScreenRect& rect) {
 void InvalidateRect(const ScreenRect& rect) { InvalidateScreenRect(rect.left, rect.top, rect.right, rect.bottom); }
 
 }  // namespace
+
+void PaintWindow(WindowRecord& window, const DrawingArea& area) {
+    if (!window.paintHandler) return;
+    WindowHold hold;
+    WindowTextColour = WindowTextColourDefault;
+    window.paintHandler(window, WindowPaintPrepare, nullptr, 0);
+    window.paintHandler(window, WindowPaintDraw, &area, 0);
+    hold.Check();
+}
 
 ScreenRect IntersectRects(const ScreenRect& a, const ScreenRect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};

@@ -48,6 +48,10 @@ void DrawDirtyBlocks();
 // opaque window over it, then by every translucent window above that one.
 void RedrawScreenRect(const ScreenRect& rect);
 
+// The window's paint routine in prepare and then draw mode into the area, with WindowTextColour
+// set first; the area need not be the screen's.
+void PaintWindow(WindowRecord& window, const DrawingArea& area);
+
 // Calls `visit` for each piece of `rect` that no window from slot `firstSlot` up covers; with
 // `opaqueOnly`, translucent windows cover nothing. Pieces are cut left, right, above, below.
 using ScreenRectVisitor = void (*)(const ScreenRect& piece, void* context);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/game_command.h"
 #include "core/game_start.h"
@@ -98,26 +99,89 @@ void InvalidateSpriteBox(const SpriteRecord& sprite, int maxZoom) {
     InvalidateViewBox(sprite.screenLeft, sprite.screenTop, sprite.screenRight, sprite.screenBottom, maxZoom);
 }
 
-struct ScrollShift {
+constexpr int MaxScrollStrips = 96;
+constexpr int StripScratchWidth = 64;
+constexpr int StripScratchHeight = 1'024;
+std::uint8_t StripScratch[StripScratchWidth * StripScratchHeight];
+
+// A scroll in progress: the shift, and the uncovered strips of the moved pieces still to paint.
+struct ScrollWork {
     int dx;
     int dy;
+    ScreenRect strips[MaxScrollStrips];
+    int stripCount = 0;
 };
 
+void AddStrip(ScrollWork& work, const ScreenRect& strip) {
+    if (work.stripCount == MaxScrollStrips) {
+        RedrawScreenRect(strip);
+        return;
+    }
+    work.strips[work.stripCount++] = strip;
+}
+
 void ScrollPiece(const ScreenRect& piece, void* context) {
-    const ScrollShift shift = *static_cast<ScrollShift*>(context);
+    ScrollWork& work = *static_cast<ScrollWork*>(context);
     const int width = piece.right - piece.left;
     const int height = piece.bottom - piece.top;
-    if (std::abs(shift.dx) >= width || std::abs(shift.dy) >= height) {
+    if (std::abs(work.dx) >= width || std::abs(work.dy) >= height) {
         RedrawScreenRect(piece);
         return;
     }
     ScrollDisplayRect(static_cast<std::int16_t>(piece.left), static_cast<std::int16_t>(piece.top),
                       static_cast<std::int16_t>(width), static_cast<std::int16_t>(height),
-                      static_cast<std::int16_t>(shift.dx), static_cast<std::int16_t>(shift.dy));
-    if (shift.dx < 0) RedrawScreenRect({piece.right + shift.dx, piece.top, piece.right, piece.bottom});
-    if (shift.dx > 0) RedrawScreenRect({piece.left, piece.top, piece.left + shift.dx, piece.bottom});
-    if (shift.dy < 0) RedrawScreenRect({piece.left, piece.bottom + shift.dy, piece.right, piece.bottom});
-    if (shift.dy > 0) RedrawScreenRect({piece.left, piece.top, piece.right, piece.top + shift.dy});
+                      static_cast<std::int16_t>(work.dx), static_cast<std::int16_t>(work.dy));
+    if (work.dx < 0) AddStrip(work, {piece.right + work.dx, piece.top, piece.right, piece.bottom});
+    if (work.dx > 0) AddStrip(work, {piece.left, piece.top, piece.left + work.dx, piece.bottom});
+    if (work.dy < 0) RedrawScreenRect({piece.left, piece.bottom + work.dy, piece.right, piece.bottom});
+    if (work.dy > 0) RedrawScreenRect({piece.left, piece.top, piece.right, piece.top + work.dy});
+}
+
+// The side strips of the pieces. Strips one above the other in the same columns are painted by
+// the view's window in one pass into a scratch area and copied out, since a view's fixed cost is
+// per painted column, not per pixel; nothing above them is painted over.
+void PaintStrips(WindowRecord& owner, ScrollWork& work) {
+    bool done[MaxScrollStrips] = {};
+    const DrawingArea& screen = ScreenDrawingArea;
+    const int pitch = screen.width + screen.lineSkip;
+    for (int i = 0; i < work.stripCount; ++i) {
+        if (done[i]) continue;
+        const ScreenRect& first = work.strips[i];
+        ScreenRect bounds = first;
+        int members = 0;
+        for (int j = i; j < work.stripCount; ++j) {
+            const ScreenRect& strip = work.strips[j];
+            if (done[j] || strip.left != first.left || strip.right != first.right) continue;
+            bounds.top = std::min(bounds.top, strip.top);
+            bounds.bottom = std::max(bounds.bottom, strip.bottom);
+            ++members;
+        }
+        const int width = bounds.right - bounds.left;
+        if (members == 1 || width > StripScratchWidth || bounds.bottom - bounds.top > StripScratchHeight ||
+            (owner.flags & WindowFlagTranslucent)) {
+            done[i] = true;
+            RedrawScreenRect(first);
+            continue;
+        }
+        PaintWindow(owner, DrawingArea{.bits = StripScratch,
+                                       .x = static_cast<std::int16_t>(bounds.left),
+                                       .y = static_cast<std::int16_t>(bounds.top),
+                                       .width = static_cast<std::int16_t>(width),
+                                       .height = static_cast<std::int16_t>(bounds.bottom - bounds.top),
+                                       .lineSkip = 0,
+                                       .zoom = 0});
+        for (int j = i; j < work.stripCount; ++j) {
+            const ScreenRect& strip = work.strips[j];
+            if (done[j] || strip.left != first.left || strip.right != first.right) continue;
+            done[j] = true;
+            for (int row = strip.top; row < strip.bottom; ++row) {
+                std::memcpy(screen.bits + row * pitch + strip.left, StripScratch + (row - bounds.top) * width,
+                            static_cast<std::size_t>(width));
+            }
+            MarkDisplayRectDirty(static_cast<std::int16_t>(strip.left), static_cast<std::int16_t>(strip.top),
+                                 static_cast<std::int16_t>(strip.right - 1), static_cast<std::int16_t>(strip.bottom - 1));
+        }
+    }
 }
 
 bool IsCoveredByWindowAbove(int slot, int screenX, int screenY) {
@@ -222,10 +286,13 @@ void SetViewportPosition(WindowRecord& window, int viewX, int viewY) {
     if (!window.viewport) return;
     Viewport& view = *window.viewport;
     const int zoom = view.zoom;
-    ScrollShift shift{(view.viewX >> zoom) - (viewX >> zoom), (view.viewY >> zoom) - (viewY >> zoom)};
+    static ScrollWork work;
+    work.dx = (view.viewX >> zoom) - (viewX >> zoom);
+    work.dy = (view.viewY >> zoom) - (viewY >> zoom);
+    work.stripCount = 0;
     view.viewX = static_cast<std::int16_t>(viewX);
     view.viewY = static_cast<std::int16_t>(viewY);
-    if (shift.dx == 0 && shift.dy == 0) return;
+    if (work.dx == 0 && work.dy == 0) return;
     // Until the screen is ready again nothing is drawn; becoming ready redraws everything.
     if (!ScreenReady || !ScreenDrawingArea.bits) return;
     const ScreenRect visible = IntersectRects({view.screenX, view.screenY, view.screenX + view.width, view.screenY + view.height},
@@ -239,7 +306,8 @@ void SetViewportPosition(WindowRecord& window, int viewX, int viewY) {
         const ScreenRect overlap = IntersectRects(visible, WindowRect(other));
         if (!IsEmptyRect(overlap)) RedrawScreenRect(overlap);
     }
-    ForEachUncoveredPiece(visible, slot + 1, false, ScrollPiece, &shift);
+    ForEachUncoveredPiece(visible, slot + 1, false, ScrollPiece, &work);
+    PaintStrips(window, work);
     hold.Check();
 }
 
