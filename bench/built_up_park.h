@@ -1,6 +1,6 @@
 // A full, built-up map and painters that add entries as the real ones will: a land surface (and
-// its edge) per tile, paths, scenery, and some track with supports chained to it. Shared by the
-// benchmarks that paint a main view.
+// its edge) per tile, paths, scenery, and some track with supports chained to it, as the window
+// system's benchmark paints it.
 #pragma once
 
 #include <algorithm>

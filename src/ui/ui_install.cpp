@@ -5,6 +5,7 @@
 #include "core/game_steps.h"
 #include "core/weather.h"
 #include "draw/screen.h"
+#include "platform/hook_slots.h"
 #include "render/viewport.h"
 #include "ui/window.h"
 #include "ui/window_redraw.h"
@@ -21,30 +22,27 @@ void InstallUi() {
     InstallGameStep(GameStepStoreSavedView, StoreSavedView);
     InstallGameStep(GameStepApplySavedView, ApplySavedView);
 
-    ViewportWindows = ViewportWindowHooks{
-        .viewportAtScreen = ViewportAtScreen,
-        .savedView = ViewportSavedView,
-        .setSavedView = SetViewportSavedView,
-        .invalidateViewportWindow = InvalidateViewportWindow,
-        .sendViewRotated = SendViewRotatedToWindows,
-    };
+    FillHook(HookSlotViewportAtScreen, ViewportWindows.viewportAtScreen, &ViewportAtScreen);
+    FillHook(HookSlotViewportSavedView, ViewportWindows.savedView, &ViewportSavedView);
+    FillHook(HookSlotViewportSetSavedView, ViewportWindows.setSavedView, &SetViewportSavedView);
+    FillHook(HookSlotViewportInvalidateWindow, ViewportWindows.invalidateViewportWindow, &InvalidateViewportWindow);
+    FillHook(HookSlotViewportSendViewRotated, ViewportWindows.sendViewRotated, &SendViewRotatedToWindows);
 
-    ScreenHooks.invalidateScreen = InvalidateScreen;
-    ScreenHooks.invalidateScreenRect = [](std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-        InvalidateScreenRect(left, top, right, bottom);
-    };
-    ScreenHooks.repositionOffscreenWindows = RepositionOffscreenWindows;
-    ScreenHooks.forEachVisibleViewportPart = ForEachVisibleViewportPart;
+    using ScreenRect = void (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+    FillHook(HookSlotScreenInvalidateScreenRect, ScreenHooks.invalidateScreenRect,
+             ScreenRect{[](std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+                 InvalidateScreenRect(left, top, right, bottom);
+             }});
+    FillHook(HookSlotScreenRepositionOffscreenWindows, ScreenHooks.repositionOffscreenWindows, &RepositionOffscreenWindows);
+    FillHook(HookSlotScreenForEachVisibleViewportPart, ScreenHooks.forEachVisibleViewportPart, &ForEachVisibleViewportPart);
 
-    InvalidateScreenRoutine = InvalidateScreen;
-    GameCommandHooks.findViewCentreLand = FindViewCentreLand;
+    FillHook(HookSlotWeatherInvalidateScreen, InvalidateScreenRoutine, &InvalidateScreen);
+    FillHook(HookSlotCommandFindViewCentreLand, GameCommandHooks.findViewCentreLand, &FindViewCentreLand);
 
-    WorldInvalidation = WorldInvalidationTable{
-        .tile = InvalidateTile,
-        .tileHeights = InvalidateTileHeights,
-        .tileHeightsSmall = InvalidateTileHeightsSmall,
-        .tileHeightsLarge = InvalidateTileHeightsLarge,
-        .sprite = InvalidateSprite,
-        .spriteNear = InvalidateSpriteNear,
-    };
+    FillHook(HookSlotWorldInvalidateTile, WorldInvalidation.tile, &InvalidateTile);
+    FillHook(HookSlotWorldInvalidateTileHeights, WorldInvalidation.tileHeights, &InvalidateTileHeights);
+    FillHook(HookSlotWorldInvalidateTileHeightsSmall, WorldInvalidation.tileHeightsSmall, &InvalidateTileHeightsSmall);
+    FillHook(HookSlotWorldInvalidateTileHeightsLarge, WorldInvalidation.tileHeightsLarge, &InvalidateTileHeightsLarge);
+    FillHook(HookSlotWorldInvalidateSprite, WorldInvalidation.sprite, &InvalidateSprite);
+    FillHook(HookSlotWorldInvalidateSpriteNear, WorldInvalidation.spriteNear, &InvalidateSpriteNear);
 }

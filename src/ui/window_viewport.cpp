@@ -13,7 +13,7 @@
 #include "render/paint_render.h"
 #include "render/viewport_to_map.h"
 #include "ui/window_redraw.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
 

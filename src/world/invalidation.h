@@ -1,5 +1,6 @@
 // The screen redraws the world asks for when a tile, its contents or a sprite change. The window
-// manager fills the table at start; until then every entry is a no-op, never null.
+// manager fills the table at start (FillHook, slots HookSlotWorldInvalidate*, platform/hook_slots.h);
+// until then every entry is a no-op, never null.
 #pragma once
 
 #include <cstdint>

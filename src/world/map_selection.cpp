@@ -1,8 +1,8 @@
 // Map selection state and its invalidation.
 #include "world/map_selection.h"
 
+#include "core/records/map_element.h"
 #include "world/invalidation.h"
-#include "world/map_element.h"
 
 std::uint16_t MapSelectionFlags = 0;
 std::uint8_t MapSelectionType = 0;

@@ -8,7 +8,7 @@
 #include "core/weather.h"
 #include "ui/ui_install.h"
 #include "world/invalidation.h"
-#include "world/sprite_record.h"
+#include "core/records/sprite.h"
 #include "window_test_support.h"
 
 namespace {
