@@ -46,7 +46,9 @@ enum LandMarkerArt : std::uint8_t {
     LandMarkerForSaleSign,
     LandMarkerVerticalTunnel,
     LandMarkerParkFences,
+    LandMarkerConstructionArrow,        // by view direction, then the four diagonals
 };
+inline constexpr int BoxArtShadeShift = 8;   // AssetArtBox: param = ramp | shade << 8
 
 // AssetArtSupport: bits 0-3 the part, bits 4-7 the support type.
 enum SupportArtPart : std::uint8_t {
