@@ -1,8 +1,10 @@
-// Recording runs of the game's painters over sample tiles. The park state is reset before and
-// after, so nothing of the samples reaches the data set's other files.
+// Recording runs of the game's painters over sample tiles. The park state is put back as it was
+// after them, so nothing of the samples reaches the data set's other files or whoever asked.
 #include "painter_boxes.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "core/park_state.h"
 #include "draw/image_store.h"
@@ -107,6 +109,12 @@ void RecordSupports(std::map<int, PainterBox>& boxes) {
 }
 
 std::map<int, PainterBox> RecordAll() {
+    // The tile index points into the park state, which comes back at the same place.
+    auto saved = std::make_unique<ParkStateBlock>(ParkState);
+    std::vector<MapElement*> savedTiles(std::begin(MapTilePointers), std::end(MapTilePointers));
+    MapElement* savedNextFree = MapElementsNextFree;
+    const std::uint16_t savedSelection = MapSelectionFlags;
+    const ConstructionArrowPosition savedArrow = ConstructionArrow;
     ResetParkStateBlock();
     InitMapElements();
     ResetMapSelection();
@@ -121,8 +129,11 @@ std::map<int, PainterBox> RecordAll() {
     std::map<int, PainterBox> boxes;
     RecordLand(boxes);
     RecordSupports(boxes);
-    ResetParkStateBlock();
-    InitMapElements();
+    ParkState = *saved;
+    std::copy(savedTiles.begin(), savedTiles.end(), MapTilePointers);
+    MapElementsNextFree = savedNextFree;
+    MapSelectionFlags = savedSelection;
+    ConstructionArrow = savedArrow;
     return boxes;
 }
 
