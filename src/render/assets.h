@@ -59,7 +59,7 @@ enum SupportArtPart : std::uint8_t {
     SupportArtTopPieces,                // index = top piece number - 1
     SupportArtPillars,                  // 17 pillar pieces
     SupportArtFeet,                     // 19 feet by slope offset
-    SupportArtCrossbeams,               // by (number - first crossbeam) mod 4: short x, short y, long x, long y
+    SupportArtCrossbeams,               // along the boxes the segment painters give them
 };
 inline constexpr int SupportArtTypeShift = 4;
 

@@ -137,16 +137,14 @@ std::map<int, PainterBox> RecordAll() {
     return boxes;
 }
 
-const std::map<int, PainterBox>& Boxes() {
+}  // namespace
+
+const std::map<int, PainterBox>& PainterBoxes() {
     static const std::map<int, PainterBox> Recorded = RecordAll();
     return Recorded;
 }
 
-}  // namespace
-
 const PainterBox* FindPainterBox(int number) {
-    auto found = Boxes().find(number);
-    return found == Boxes().end() ? nullptr : &found->second;
+    auto found = PainterBoxes().find(number);
+    return found == PainterBoxes().end() ? nullptr : &found->second;
 }
-
-int PainterBoxCount() { return static_cast<int>(Boxes().size()); }

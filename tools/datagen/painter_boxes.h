@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 struct PainterBox {
     int x = 0;               // the box's first corner from the image's drawing point, painter frame
@@ -18,5 +19,5 @@ struct PainterBox {
 // The first box recorded for image `number`; null when no sample painted it.
 const PainterBox* FindPainterBox(int number);
 
-// How many distinct images the samples recorded (for the tests).
-int PainterBoxCount();
+// Every image the samples entered, by number, with its first box.
+const std::map<int, PainterBox>& PainterBoxes();
