@@ -77,9 +77,13 @@ int DepthKeyOf(int x, int y, int rotation) {
 
 enum BoxFrom : std::uint8_t { BoxFromImage, BoxFromBoxOffset };
 
-void RecordBox(ImageId image, int offsetX, int offsetY, int lengthX, int lengthY, int lengthZ, int z, BoxFrom boxFrom) {
+// While recording, the record each entry of the pool was made with (-1: none, the records full).
+int RecordOfEntry[MaxPaintEntries];
+
+// Returns the record's index, -1 when the records are full.
+int RecordBox(ImageId image, int offsetX, int offsetY, int lengthX, int lengthY, int lengthZ, int z, BoxFrom boxFrom) {
     if (PaintRecordCount >= MaxPaintRecords) {
-        return;
+        return -1;
     }
     PaintRecordedImage& recorded = PaintRecords[PaintRecordCount++];
     recorded = PaintRecordedImage{.image = image, .lengthX = static_cast<std::int16_t>(lengthX),
@@ -89,6 +93,7 @@ void RecordBox(ImageId image, int offsetX, int offsetY, int lengthX, int lengthY
         recorded.boxY = static_cast<std::int16_t>(PaintBoxOffset.y - offsetY);
         recorded.boxZ = static_cast<std::int16_t>(PaintBoxOffset.z - z);
     }
+    return PaintRecordCount - 1;
 }
 
 // The record of the entry an image is attached to: its box, and the offset in view units.
@@ -96,13 +101,8 @@ void RecordAttached(ImageId image, const PaintEntry& entry, int viewOffsetX, int
     if (PaintRecordCount >= MaxPaintRecords) {
         return;
     }
-    PaintRecordedImage parent{.image = entry.image};
-    for (int i = PaintRecordCount - 1; i >= 0; --i) {
-        if (PaintRecords[i].image == entry.image && PaintRecords[i].parent == 0) {
-            parent = PaintRecords[i];
-            break;
-        }
-    }
+    int own = RecordOfEntry[&entry - PaintEntries];
+    PaintRecordedImage parent = own >= 0 ? PaintRecords[own] : PaintRecordedImage{};
     PaintRecordedImage& recorded = PaintRecords[PaintRecordCount++];
     recorded = parent;
     recorded.image = image;
@@ -127,8 +127,9 @@ PaintEntry* MakeEntry(ImageId image, int offsetX, int offsetY, int lengthX, int 
     int worldX = PaintOriginX + offset.x;
     int worldY = PaintOriginY + offset.y;
     ViewPoint at = ProjectToView(worldX, worldY, z, rotation);
+    int recordIndex = -1;
     if (PaintRecording) {
-        RecordBox(image, offsetX, offsetY, lengthX, lengthY, lengthZ, z, boxFrom);
+        recordIndex = RecordBox(image, offsetX, offsetY, lengthX, lengthY, lengthZ, z, boxFrom);
     } else {
         const ImageRecord& record = ImageTable[number];
         if (record.width <= 0 || record.height <= 0) {
@@ -152,6 +153,7 @@ PaintEntry* MakeEntry(ImageId image, int offsetX, int offsetY, int lengthX, int 
         boxZ = PaintBoxOffset.z;
     }
     Turned far = FarCorner(boxX, boxY, lengthX, lengthY, rotation);
+    RecordOfEntry[PaintEntryCount] = recordIndex;
     PaintEntry& entry = PaintEntries[PaintEntryCount++];
     entry = PaintEntry{
         .image = image,
