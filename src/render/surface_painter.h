@@ -11,10 +11,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/records/map_element.h"
 #include "draw/image_store.h"
 #include "render/height_marks.h"
 #include "render/paint_steps.h"
-#include "world/map_element.h"
 
 // ---- Images ------------------------------------------------------------------------------------
 
@@ -154,4 +154,5 @@ void PaintSurfaceElement(int direction, int z, const MapElement& element);
 // Whether a tile shows in a staff patrol area being highlighted: 0 not, else the remap colour of
 // the highlight (6 the chosen person's area or a chosen type's, 1 the area of the person's type).
 // The staff code installs its routine; the default highlights nothing.
+// Filled with FillHook, slot HookSlotPatrolAreaHighlight (platform/hook_slots.h).
 extern std::uint8_t (*PatrolAreaHighlightRoutine)(int worldX, int worldY);
