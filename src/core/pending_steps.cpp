@@ -36,4 +36,3 @@ void HandleCommandLineFile() {}
 const char* CommandLineFile = "";
 std::uint8_t TutorialMode;
 void PlaySoundAt(std::uint16_t, SoundPlace) {}
-void PollTextInput() {}

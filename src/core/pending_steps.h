@@ -98,6 +98,3 @@ struct SoundPlace {
 };
 // Plays a one-shot sound once. Pending: silent.
 void PlaySoundAt(std::uint16_t sound, SoundPlace place);
-// Once per game tick: delivers the text prompt's answer to the window that asked. Pending: no
-// prompt is ever pending.
-void PollTextInput();

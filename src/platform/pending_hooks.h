@@ -7,12 +7,9 @@
 
 inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
-    HookSlotWindowColourShade,                   // ui: the window manager's shade table
-    HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
     HookSlotScreenLayOutMainWindows,             // ui
     HookSlotTryCreateWaterBirds,                 // world: the effect sprites
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
-    HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
     HookSlotClearanceTrackName,                  // rides
