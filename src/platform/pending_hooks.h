@@ -39,6 +39,18 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
     HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
+    HookSlotMapPickRideEntrance,                 // rides: ride entrances and exits
+    HookSlotMapPickRideTrack,                    // rides: stations and track
+    HookSlotMapPickVehicle,                      // rides: trains
+    HookSlotMapPickPerson,                       // park: guests and staff
+    HookSlotMapPickEffectClickable,              // ui: balloons and ducks (then a direct call)
+    HookSlotMapPickRideModifyLine,               // rides: closed rides
+    HookSlotMapPickSmallSceneryName,             // ui: the scenery content tables (then a direct call)
+    HookSlotMapPickPathName,                     // ui: the footpaths (then a direct call)
+    HookSlotMapPickPathAdditionName,             // ui: the footpaths (then a direct call)
+    HookSlotMapPickWallName,                     // ui: the scenery content tables (then a direct call)
+    HookSlotMapPickLargeSceneryName,             // ui: large scenery (then a direct call)
+    HookSlotMapPickBannerName,                   // ui: banners (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinancePostCampaignEndNews,          // park: news

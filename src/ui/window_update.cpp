@@ -7,6 +7,7 @@
 #include "draw/screen_overlays.h"
 #include "render/viewport.h"
 #include "ui/dropdown.h"
+#include "ui/map_tooltip.h"
 #include "ui/text_prompt.h"
 #include "ui/tool.h"
 #include "ui/tooltip.h"
@@ -85,4 +86,5 @@ void ResetWindowSystem() {
     ResetDropdown();
     ResetTooltip();
     WidgetHeldDown = HeldWidget{};
+    ResetMapTooltip();
 }
