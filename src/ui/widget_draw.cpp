@@ -11,6 +11,7 @@
 #include "draw/text_draw_colours.h"
 #include "draw/text_draw_format.h"
 #include "draw/text_measure.h"
+#include "ui/assets.h"
 #include "ui/scroll_view.h"
 #include "ui/tool.h"
 #include "ui/window_redraw.h"
@@ -33,7 +34,7 @@ std::uint8_t WindowColourShadeOf(int colour, int shade) {
 namespace {
 
 constexpr std::uint8_t SizeGripImageOffset = 18;
-constexpr ImageId SizeGripImage = 37'832;
+constexpr ImageId SizeGripImageId = SizeGripImage;
 constexpr std::uint8_t FillWidgetColour = 10;
 constexpr std::uint8_t FlashOutlineColour = 2;
 constexpr std::uint8_t LabelledFrameTextColour = 0x20;
@@ -89,7 +90,7 @@ void DrawNothing(const WidgetPlace&) {}
 void DrawFrame(const WidgetPlace& place) {
     DrawBevelledBox(place.area, place.left, place.top, place.right, place.bottom, place.widget.colour, BevelRaised);
     if (!(place.window.flags & WindowFlagResizable)) return;
-    const ImageId grip = MakeImageId(SizeGripImage, place.widget.colour & WidgetColourMask, 0, ImageIdRemap);
+    const ImageId grip = MakeImageId(SizeGripImageId, place.widget.colour & WidgetColourMask, 0, ImageIdRemap);
     DrawImage(grip, static_cast<std::int16_t>(place.right - SizeGripImageOffset),
               static_cast<std::int16_t>(place.bottom - SizeGripImageOffset), place.area);
 }

@@ -4,12 +4,14 @@
 #include "core/assets.h"
 #include "draw/assets.h"
 #include "render/assets.h"
+#include "ui/assets.h"
 
 std::span<const std::span<const AssetRow>> SubsystemAssetTables() {
     static const std::span<const AssetRow> Tables[] = {
         DrawAssetRows(),
         CoreAssetRows(),
         RenderAssetRows(),
+        UiAssetRows(),
     };
     return Tables;
 }
