@@ -51,6 +51,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotViewportSetSavedView,                // ui
     HookSlotViewportInvalidateWindow,            // ui
     HookSlotViewportSendViewRotated,             // ui
+    HookSlotMainViewport,                        // ui: the main view's viewport
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
     HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
