@@ -114,3 +114,16 @@ TEST(HeadlessRunner, BadUseIsRefusedWithAReason) {
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
     }
 }
+
+TEST(HeadlessRunner, SavesTheParkWhenTheRunEnds) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "900", "--save", folder.File("end.SV4")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::vector<std::uint8_t> saved = ReadWholeFile(folder.File("end.SV4"));
+    EXPECT_GT(saved.size(), 1000u) << "a whole park state block, coded";
+
+    outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "10", "--save", folder.File("none/end.SV4")});
+    EXPECT_EQ(outcome.exitCode, 4);
+    EXPECT_NE(outcome.err.find("could not be saved"), std::string::npos) << outcome.err;
+}

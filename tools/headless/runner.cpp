@@ -15,6 +15,7 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
+#include "core/saved_game.h"
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
@@ -118,7 +119,8 @@ const char* ExitReason(ShellExitCode code) {
 bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
-        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png") {
+        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png" &&
+            option != "--save") {
             error = "unknown argument " + option;
             return false;
         }
@@ -142,8 +144,10 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             options.root = value;
         } else if (option == "--events") {
             options.eventsPath = value;
-        } else {
+        } else if (option == "--png") {
             options.pngPath = value;
+        } else {
+            options.savePath = value;
         }
     }
     return true;
@@ -157,6 +161,9 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     std::string error;
     std::string pngPath = options.pngPath;
     if (!pngPath.empty()) pngPath = std::filesystem::absolute(pngPath).string();
+    std::string savePath = options.savePath;
+    if (!savePath.empty()) savePath = std::filesystem::absolute(savePath).string();
+    if (savePath.size() >= sizeof FileNameBuffer) return BadUse("--save: the path is too long");
     if (!options.eventsPath.empty() && !LoadScript(options.eventsPath, error)) return BadUse(error);
     if (!options.root.empty() && !EnterRoot(options.root, error)) return BadUse(error);
     if (Runner.limitFrames && Runner.frameLimit == 0) {
@@ -192,6 +199,14 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
         } else if (!WritePalettePng(pngPath, frame.width, frame.height, frame.pixels, frame.palette, error)) {
             std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
             if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
+        }
+    }
+    // A run that ended in a fatal error or a crash leaves no park worth checking.
+    if (!savePath.empty() && summary.exitCode == ShellExitNormal) {
+        std::memcpy(FileNameBuffer, savePath.c_str(), savePath.size() + 1);
+        if (!SaveGameFile()) {
+            std::fprintf(stderr, "vellorama-headless: the park could not be saved to %s\n", savePath.c_str());
+            summary.exitCode = RunnerExitBadUse;
         }
     }
     return summary;

@@ -11,6 +11,7 @@ struct RunnerOptions {
     std::uint32_t frames = 0;
     std::string eventsPath;    // input script; "" for none
     std::string pngPath;       // final frame; "" for none
+    std::string savePath;      // the park saved when the run ends; "" for none
 };
 
 inline constexpr int RunnerExitBadUse = 4;   // bad arguments, script, root or PNG
@@ -32,4 +33,4 @@ RunnerSummary RunHeadless(const RunnerOptions& options);
 std::string FormatRunnerSummary(const RunnerSummary& summary);
 
 inline constexpr const char* RunnerUsage =
-    "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE]\n";
+    "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE] [--save FILE]\n";
