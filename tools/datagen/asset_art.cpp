@@ -141,6 +141,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintWaterArt,         // AssetArtWater
     PaintLandMarkerArt,    // AssetArtLandMarker
     PaintSupportArt,       // AssetArtSupport
+    PaintLandToolArt,      // AssetArtLandTool
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 
