@@ -8,7 +8,7 @@
 #include "world/land.h"
 #include "world/land_area.h"
 #include "world/land_slope_tables.h"
-#include "world/map_selection.h"
+#include "world/invalidation.h"
 #include "world/map_store.h"
 #include "world/pending_world.h"
 #include "world/world_texts.h"
@@ -110,7 +110,7 @@ Money GameCmdChangeSurfaceStyle(const GameCommandArgs& args, std::uint16_t flags
             terrainCost += SurfaceStyleCosts[terrain];
             if (apply) {
                 SetTerrainStyle(*surface, terrain);
-                InvalidateTileRoutine(x & -TileSize, y & -TileSize);
+                WorldInvalidation.tile(x & -TileSize, y & -TileSize);
                 RemoveLitterOnTile(x, y, GetLandHeight(x, y).landZ);
                 surface = GetSurfaceElement(x, y);
             }
@@ -119,12 +119,12 @@ Money GameCmdChangeSurfaceStyle(const GameCommandArgs& args, std::uint16_t flags
             ++edgeChanges;
             if (apply) {
                 SetEdgeStyle(*surface, edge);
-                InvalidateTileRoutine(x & -TileSize, y & -TileSize);
+                WorldInvalidation.tile(x & -TileSize, y & -TileSize);
             }
         }
         if (apply && GetTerrainStyle(*surface) == TerrainStyleGrass && GetGrassLength(*surface) != 1) {
             surface->data[2] = GrassCut;
-            InvalidateTileRoutine(x & -TileSize, y & -TileSize);
+            WorldInvalidation.tile(x & -TileSize, y & -TileSize);
         }
     });
     return EdgeStyleChangeCost * edgeChanges + terrainCost;

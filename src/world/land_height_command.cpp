@@ -6,7 +6,7 @@
 #include "world/clearance.h"
 #include "world/land.h"
 #include "world/land_slope_tables.h"
-#include "world/map_selection.h"
+#include "world/invalidation.h"
 #include "world/map_store.h"
 #include "world/pending_world.h"
 #include "world/world_texts.h"
@@ -107,7 +107,7 @@ Money GameCmdSetLandHeight(const GameCommandArgs& args, std::uint16_t flags) {
         SetSurfaceSlope(*surface, slope);
         const int waterLevel = GetWaterLevel(*surface);
         if (waterLevel != 0 && waterLevel <= height / LandStepUnits) SetWaterLevel(*surface, 0);
-        InvalidateTileRoutine(x & -TileSize, y & -TileSize);
+        WorldInvalidation.tile(x & -TileSize, y & -TileSize);
     }
     return SetLandHeightCost;
 }
@@ -127,7 +127,7 @@ Money GameCmdBuyLand(const GameCommandArgs& args, std::uint16_t flags) {
     if (surface == nullptr) return FailGameCommand(TextOffEdgeOfMap);
     const bool apply = (flags & GameCommandFlagApply) != 0;
     std::uint8_t& ownership = surface->data[3];
-    auto redraw = [&] { InvalidateTileRoutine(x & -TileSize, y & -TileSize); };
+    auto redraw = [&] { WorldInvalidation.tile(x & -TileSize, y & -TileSize); };
     auto updateFences = [&] {
         UpdateParkFences(x, y);
         UpdateParkFences(x - TileSize, y);
