@@ -14,6 +14,11 @@ struct LandArea {
     bool valid = false;   // on the map's side of 0, min at most max, no wider than the map
 };
 
+inline constexpr std::uint16_t LandChangeSound = 6;
+
+// The sound of the outermost applied land command, at the land under its position.
+void PlayLandSoundOnApply(const LandArea& area, std::uint16_t flags);
+
 // Values 0-5 of the raise, lower and smooth commands.
 LandArea LandAreaOf(const GameCommandArgs& args);
 

@@ -5,6 +5,7 @@
 
 #include "core/command_error.h"
 #include "core/game_command_pause.h"
+#include "core/pending_steps.h"
 #include "world/land.h"
 #include "world/land_area.h"
 #include "world/land_slope_tables.h"
@@ -31,6 +32,7 @@ Money RaiseOrLowerArea(const GameCommandArgs& args, std::uint16_t flags, bool ra
     CurrentExpenditureCategory = ExpenditureCategoryLandscaping;
     SetPositionAtLand(area.x, area.y);
     if (!area.valid || kind < 0 || kind >= LandSelectionKindCount) return FailGameCommand(TextBadCommandArguments);
+    PlayLandSoundOnApply(area, flags);
     int level = raise ? 255 : -1;
     bool anyTile = false;
     ForEachLandAreaTile(area, [&](int x, int y) {
@@ -72,6 +74,11 @@ Money RaiseOrLowerArea(const GameCommandArgs& args, std::uint16_t flags, bool ra
 }
 
 }  // namespace
+
+void PlayLandSoundOnApply(const LandArea& area, std::uint16_t flags) {
+    if ((flags & GameCommandFlagApply) == 0 || GameCommandDepth != 1) return;
+    PlaySoundAt(LandChangeSound, SoundPlace{.x = area.x, .y = area.y, .z = GetLandHeight(area.x, area.y).landZ, .onMap = 1});
+}
 
 LandArea LandAreaOf(const GameCommandArgs& args) {
     LandArea area{.x = args.values[0], .y = args.values[1], .xMin = args.values[2], .xMax = args.values[3],
