@@ -11,13 +11,17 @@ struct LandArea {
     int xMax = 0;
     int yMin = 0;
     int yMax = 0;
-    bool valid = false;   // on the map's side of 0, min at most max, no wider than the map
+    bool valid = false;   // min at most max, no wider than the map (tiles off the map are skipped)
 };
 
 inline constexpr std::uint16_t LandChangeSound = 6;
 
 // The sound of the outermost applied land command, at the land under its position.
 void PlayLandSoundOnApply(const LandArea& area, std::uint16_t flags);
+
+// The height command's numbers that move the tile of (x, y) one step by the raise or lower
+// table's row `kind` (a corner, or the whole tile).
+GameCommandArgs LandStepArgs(int x, int y, const MapElement& surface, int kind, bool raise);
 
 // Values 0-5 of the raise, lower and smooth commands.
 LandArea LandAreaOf(const GameCommandArgs& args);

@@ -48,18 +48,7 @@ Money RaiseOrLowerArea(const GameCommandArgs& args, std::uint16_t flags, bool ra
     ForEachLandAreaTile(area, [&](int x, int y) {
         const MapElement* surface = GetSurfaceElement(x, y);
         if (surface == nullptr || (raise ? surface->baseHeight : SurfaceTopHeight(*surface)) != level) return;
-        int slope = (raise ? RaiseSlopeTable : LowerSlopeTable)[kind][GetSurfaceSlope(*surface)];
-        int base = surface->baseHeight;
-        if (slope & LandSlopeBaseStep) {
-            base += raise ? LandStepUnits : -LandStepUnits;
-            slope -= LandSlopeBaseStep;
-        }
-        GameCommandArgs tile;
-        tile.values[0] = x;
-        tile.values[1] = y;
-        tile.values[2] = base;
-        tile.values[3] = slope;
-        const Money cost = DoGameCommand(GameCommandSetLandHeight, flags, tile);
+        const Money cost = DoGameCommand(GameCommandSetLandHeight, flags, LandStepArgs(x, y, *surface, kind, raise));
         if (cost == GameCommandFailure) {
             lastReason = CommandErrorReason;
             return;
@@ -80,10 +69,25 @@ void PlayLandSoundOnApply(const LandArea& area, std::uint16_t flags) {
     PlaySoundAt(LandChangeSound, SoundPlace{.x = area.x, .y = area.y, .z = GetLandHeight(area.x, area.y).landZ, .onMap = 1});
 }
 
+GameCommandArgs LandStepArgs(int x, int y, const MapElement& surface, int kind, bool raise) {
+    int slope = (raise ? RaiseSlopeTable : LowerSlopeTable)[kind][GetSurfaceSlope(surface)];
+    int base = surface.baseHeight;
+    if (slope & LandSlopeBaseStep) {
+        base += raise ? LandStepUnits : -LandStepUnits;
+        slope -= LandSlopeBaseStep;
+    }
+    GameCommandArgs args;
+    args.values[0] = x;
+    args.values[1] = y;
+    args.values[2] = base;
+    args.values[3] = slope;
+    return args;
+}
+
 LandArea LandAreaOf(const GameCommandArgs& args) {
     LandArea area{.x = args.values[0], .y = args.values[1], .xMin = args.values[2], .xMax = args.values[3],
                   .yMin = args.values[4], .yMax = args.values[5]};
-    area.valid = area.xMin >= 0 && area.yMin >= 0 && area.xMin <= area.xMax && area.yMin <= area.yMax &&
+    area.valid = area.xMin <= area.xMax && area.yMin <= area.yMax &&
                  area.xMax - area.xMin < MapSizeWorld && area.yMax - area.yMin < MapSizeWorld;
     return area;
 }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int LongestSmoothedSide = 16;   // tiles between a ring's corners
+static_assert(TileSize == 1 << 5);
 
 // Corner i of a tile as offsets (0 or 1) of its corner point from the tile's low corner.
 constexpr int CornerDx[4] = {1, 1, 0, 0};
@@ -61,19 +62,7 @@ Money SmoothRingTile(const TileRect& area, int ring, int tx, int ty, std::uint16
         const int allowed = LandStepUnits * (std::abs(px - cx) + std::abs(py - cy));
         const int height = CornerHeight(*surface, corner);
         if (std::abs(height - target) <= allowed) continue;
-        const bool raise = height < target;
-        int slope = (raise ? RaiseSlopeTable : LowerSlopeTable)[corner][GetSurfaceSlope(*surface)];
-        int base = surface->baseHeight;
-        if (slope & LandSlopeBaseStep) {
-            base += raise ? LandStepUnits : -LandStepUnits;
-            slope -= LandSlopeBaseStep;
-        }
-        GameCommandArgs args;
-        args.values[0] = tx * TileSize;
-        args.values[1] = ty * TileSize;
-        args.values[2] = base;
-        args.values[3] = slope;
-        sum += Nested(GameCommandSetLandHeight, flags, args);
+        sum += Nested(GameCommandSetLandHeight, flags, LandStepArgs(tx * TileSize, ty * TileSize, *surface, corner, height < target));
     }
     return sum;
 }
@@ -116,7 +105,8 @@ Money GameCmdSmoothLand(const GameCommandArgs& args, std::uint16_t flags) {
         sum += Nested(raise ? GameCommandLowerLand : GameCommandRaiseLand, flags, whole);
         if (firstTileSloped()) return finish(sum * 4);
     }
-    const TileRect tiles{area.xMin / TileSize, area.xMax / TileSize, area.yMin / TileSize, area.yMax / TileSize};
+    // Shifts, not division: an area may reach past the map's low edge.
+    const TileRect tiles{area.xMin >> 5, area.xMax >> 5, area.yMin >> 5, area.yMax >> 5};
     const int longer = std::max(tiles.x1 - tiles.x0, tiles.y1 - tiles.y0) + 1;
     for (int ring = 1; longer + 2 * ring - 2 <= LongestSmoothedSide; ++ring) {
         sum += SmoothRing(tiles, ring, flags);

@@ -205,6 +205,12 @@ TEST_F(LandCommandTest, WhenEveryTileFailsTheLastReasonStands) {
     EXPECT_EQ(CommandErrorReason, TextBadCommandArguments);
     EXPECT_EQ(DoGameCommand(GameCommandRaiseLand, Apply, LandAreaArgs(0, 0, 64, 32, 0, 0, 4)), GameCommandFailure);
     EXPECT_EQ(CommandErrorReason, TextBadCommandArguments);
+    // Wholly off the map's low edge: no tile to raise.
+    EXPECT_EQ(DoGameCommand(GameCommandRaiseLand, Apply, LandAreaArgs(0, 0, -96, -32, -96, -32, 4)), GameCommandFailure);
+    EXPECT_EQ(CommandErrorReason, TextOffEdgeOfMap);
+    // Smoothing at the map's corner changes what lies on the map and never fails.
+    EXPECT_GE(DoGameCommand(GameCommandSmoothLand, Apply, LandAreaArgs(32, 32, 32, 32, 32, 32, 1)), 0);
+    EXPECT_EQ(Surface(1, 1).baseHeight, 8);
 }
 
 // The slow model of the smoothing: every corner point within `rings` tiles of the area lies
