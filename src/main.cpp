@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
+#include "ui/sound_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallSound();
     InstallPark();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
     if (UnfilledStartRow row; FindUnfilledStartRow(row)) {

@@ -12,7 +12,6 @@
 // Table rows that stay no-ops until their folder installs them.
 inline constexpr GameStep PendingGameSteps[] = {
     GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
-    GameStepSelectSoundDevice,          // ui: open the remembered sound device, start the streams
     GameStepResetWindowSystem,          // ui: close every window, empty the viewports
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
     GameStepInvalidateScreen,           // ui: mark the whole screen for redraw
@@ -27,7 +26,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
-    GameStepUpdateSoundVolumes,         // ui: releases finished one-shot sounds
     GameStepUpdateWindowsAndDraw,       // ui: redraw, followed views, the once-a-second event
     GameStepUpdateTilesPerTick,         // world: grass, scenery ageing, jumping fountains
     GameStepUpdateAllGuests,            // park: every guest and staff member
@@ -38,18 +36,12 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateResearch,             // park
     GameStepUpdateRideRatings,          // rides: one step of the ratings calculation
     GameStepUpdateRideMeasurements,     // rides
-    GameStepUpdateVehicleSounds,        // ui
-    GameStepUpdateCrowdSound,           // ui
-    GameStepUpdateWeatherSounds,        // ui: rain and thunder
-    GameStepUpdateTitleMusic,           // ui
     GameStepUpdateNews,                 // park: the news ticker
     GameStepUpdateWindowsFrame,         // ui: the per-tick window event
     GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
     GameStepStoreSavedView,             // ui: SavedView from the main view (left as it is: zeros)
     GameStepApplySavedView,             // ui: the main view from SavedView, invalidated and updated
     GameStepResetWindowSecondTimer,     // ui: the once-a-second window timer = 0
-    GameStepPauseSounds,                // ui: around the file dialogs
-    GameStepResumeSounds,               // ui
     GameStepUpdateParkSize,             // park: ParkSize from the owned tiles
     GameStepFixupRidesOnLoad,           // rides: upgrade bit 0
     GameStepFixupRiverRapidsColours,    // rides: upgrade bit 1

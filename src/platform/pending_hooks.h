@@ -6,7 +6,6 @@
 #include "platform/hook_slots.h"
 
 inline constexpr HookSlot PendingHookSlots[] = {
-    HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
     HookSlotWindowColourShade,                   // ui: the window manager's shade table
     HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
     HookSlotScreenInvalidateScreenRect,          // ui: the redraw grid's blocks marked
@@ -60,4 +59,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
     HookSlotFinanceResearchCostPerMonth,         // park: research
     HookSlotFinanceOpenRideRunningCosts,         // rides
+    HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
+    HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
 };

@@ -8,6 +8,7 @@
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
+#include "ui/sound_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -17,6 +18,7 @@ void InstallTheGame() {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallSound();
     InstallPark();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
 }

@@ -23,6 +23,7 @@
 #include "platform/shell.h"
 #include "png_writer.h"
 #include "render/render_install.h"
+#include "ui/sound_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -167,6 +168,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallSound();
     InstallPark();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
     if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
