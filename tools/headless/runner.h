@@ -1,5 +1,5 @@
 // The headless runner: the whole game on the headless host for a number of frames, fed by an
-// input script, ending with one summary line and optionally a PNG of the final frame.
+// input script, ending with one summary line and optionally a PNG of the final frame and a WAVE file of what was heard.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ struct RunnerOptions {
     std::uint32_t frames = 0;
     std::string eventsPath;    // input script; "" for none
     std::string pngPath;       // final frame; "" for none
+    std::string wavPath;       // the run's mixed sound along the virtual clock; "" for none
 };
 
 inline constexpr int RunnerExitBadUse = 4;   // bad arguments, script, root or PNG
@@ -32,4 +33,4 @@ RunnerSummary RunHeadless(const RunnerOptions& options);
 std::string FormatRunnerSummary(const RunnerSummary& summary);
 
 inline constexpr const char* RunnerUsage =
-    "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE]\n";
+    "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE] [--wav FILE]\n";
