@@ -8,6 +8,7 @@
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
+#include "rides/rides_install.h"
 #include "ui/sound_install.h"
 #include "ui/sound_sources.h"
 #include "world/world_install.h"
@@ -21,6 +22,7 @@ void InstallTheGame() {
     InstallRender();
     InstallSound();
     InstallPark();
+    InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
 }
 

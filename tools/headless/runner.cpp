@@ -18,6 +18,7 @@
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/hook_slots.h"
@@ -194,6 +195,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallRender();
     InstallSound();
     InstallPark();
+    InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
     if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
         std::fprintf(stderr, "vellorama-headless: the %s folder filled no routine for the %s %s\n", row.folder,
