@@ -17,7 +17,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotCommandFindViewCentreLand,           // ui: the main view
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
-    HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
     HookSlotInvalidateTile,                      // render: the viewports over the tile
     HookSlotClearanceTrackName,                  // rides

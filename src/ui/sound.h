@@ -131,6 +131,8 @@ void ToggleSound();
 // restart them once the count is back at 0.
 void PauseSounds();
 void ResumeSounds();
+// The game's pause command toggled the pause: the sounds pause with it and resume after.
+void FollowGamePause(bool paused);
 void PlaySoundAt(std::uint16_t sound, SoundPlace place);
 // Once per frame before the ticks: finished one-shot effects give their slots back.
 void UpdateSoundVolumes();

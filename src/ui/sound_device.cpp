@@ -119,6 +119,14 @@ void ResumeSounds() {
     if (SoundPauseCount != 0) --SoundPauseCount;
 }
 
+void FollowGamePause(bool paused) {
+    if (paused) {
+        PauseSounds();
+    } else {
+        ResumeSounds();
+    }
+}
+
 void UpdateSoundVolumes() {
     if (SoundDevice == -1) return;
     for (EffectChannel& channel : SoundVolumeChannels) {

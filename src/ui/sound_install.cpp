@@ -1,5 +1,6 @@
 #include "ui/sound_install.h"
 
+#include "core/game_command.h"
 #include "core/game_steps.h"
 #include "draw/fatal_error.h"
 #include "platform/hook_slots.h"
@@ -15,4 +16,5 @@ void InstallSound() {
     InstallGameStep(GameStepPauseSounds, PauseSounds);
     InstallGameStep(GameStepResumeSounds, ResumeSounds);
     FillHook(HookSlotStopAllSounds, StopAllSoundsRoutine, &StopAllSounds);
+    FillHook(HookSlotCommandPauseChanged, GameCommandHooks.pauseChanged, &FollowGamePause);
 }

@@ -1,4 +1,5 @@
-// The sound logic's start-time registrations: its game steps and the stop-everything hook.
+// The sound logic's start-time registrations: its game steps, the stop-everything hook and the
+// pause command's.
 #pragma once
 
 void InstallSound();

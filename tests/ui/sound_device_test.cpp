@@ -1,4 +1,6 @@
 #include "core/data_files.h"
+#include "core/game_command.h"
+#include "core/game_command_pause.h"
 #include "core/game_steps.h"
 #include "platform/hook_slots.h"
 #include "draw/fatal_error.h"
@@ -124,6 +126,26 @@ TEST_F(SoundSystemTest, TheToggleReleasesEverythingAndStopAllClosesTheDevice) {
     EXPECT_FALSE(HeadlessDeviceState().timerRunning);
     EXPECT_EQ(SoundStateBits, 0);
     EXPECT_EQ(SoundEffectChannels[0].sprite, 0xFFFF);
+    StopAllSoundsRoutine = [] {};
+    ResetGameSteps();
+    ForgetFilledHookSlots();
+}
+
+TEST_F(SoundSystemTest, TheGamesPauseCommandPausesTheSounds) {
+    InstallSound();
+    OpenSound();
+    ParkState.weatherState.effectLevel = 1;
+    UpdateWeatherSounds();
+    GamePausedFlags = 0;
+    GameCmdTogglePause(GameCommandArgs{}, GameCommandFlagApply);
+    EXPECT_EQ(SoundPauseCount, 1);
+    EXPECT_FALSE(HeadlessSampleSound(WeatherSounds.rain).present);
+    GameCmdTogglePause(GameCommandArgs{}, GameCommandFlagApply);
+    EXPECT_EQ(SoundPauseCount, 0);
+    UpdateWeatherSounds();
+    EXPECT_TRUE(HeadlessSampleSound(WeatherSounds.rain).present);
+    GamePausedFlags = 0;
+    GameCommandHooks.pauseChanged = [](bool) {};
     StopAllSoundsRoutine = [] {};
     ResetGameSteps();
     ForgetFilledHookSlots();
