@@ -14,7 +14,7 @@
 #include "platform/host.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
-#include "ui/sound_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     InstallCore();
     InstallWorld();
     InstallRender();
-    InstallSound();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);

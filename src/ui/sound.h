@@ -162,7 +162,8 @@ void StopRideMusic();
 // The pan of a screen coordinate along an axis `extent` pixels long: -2,048 at 0 to about 2,047
 // at the far edge.
 std::int32_t ScreenPan(std::int32_t screen, std::int32_t extent);
-// The viewport that hears: the main view's, searched from the top window; null for none.
+// The viewport that hears: the one carrying ViewportFlagMainView, searched from the top window;
+// null for none.
 Viewport* FindSoundViewport();
 
 // Back to the start state without calling the platform (tests and start-up).

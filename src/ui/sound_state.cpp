@@ -8,6 +8,7 @@
 #include "render/viewport.h"
 #include "ui/sound_internal.h"
 #include "ui/sound_sources.h"
+#include "ui/window.h"
 
 std::int32_t SoundDevice = -1;
 std::uint8_t SoundOptions = SoundOptionOn;
@@ -49,9 +50,9 @@ std::int32_t ScreenPan(std::int32_t screen, std::int32_t extent) {
 }
 
 Viewport* FindSoundViewport() {
-    for (int slot = MaxViewports - 1; slot >= 0; --slot) {
-        Viewport& viewport = ViewportTable[slot];
-        if (viewport.width != 0 && (viewport.flags & ViewportFlagMainView)) return &viewport;
+    for (int index = WindowCount - 1; index >= 0; --index) {
+        Viewport* viewport = WindowTable[index].viewport;
+        if (viewport && viewport->width != 0 && (viewport->flags & ViewportFlagMainView)) return viewport;
     }
     return nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "core/game_steps.h"
 #include "park/park_install.h"
-#include "ui/sound_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -17,7 +17,7 @@ protected:
 TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     ResetGameSteps();
     InstallWorld();
-    InstallSound();
+    InstallUi();
     InstallPark();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);

@@ -9,7 +9,7 @@
 #include "platform/shell.h"
 #include "render/render_install.h"
 #include "rides/rides_install.h"
-#include "ui/sound_install.h"
+#include "ui/ui_install.h"
 #include "ui/sound_sources.h"
 #include "world/world_install.h"
 
@@ -20,7 +20,7 @@ void InstallTheGame() {
     InstallCore();
     InstallWorld();
     InstallRender();
-    InstallSound();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);

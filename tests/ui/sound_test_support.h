@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "ui/sound.h"
 #include "ui/sound_sources.h"
+#include "ui/window.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
 
@@ -58,6 +59,7 @@ protected:
         GameConfig = DefaultConfigBlock;
         ResetSoundLogic();
         ResetViewports();
+        ClearWindowTable();
         InitMapElements();
         ResetSprites();
         ResetPaletteState();
@@ -85,6 +87,7 @@ protected:
         ResetPlatformForTest();
         ResetSoundLogic();
         ResetDataFileState();
+        ClearWindowTable();
         ResetViewports();
         SoundSourceHooks.carSound = [](std::uint16_t, CarSound&) { return false; };
         SoundSourceHooks.personCrowdWeight = [](std::uint16_t) { return CrowdWeightWalking; };
@@ -112,7 +115,8 @@ protected:
         ASSERT_TRUE(SoundStateBits & SoundStateStreams);
     }
 
-    // The main view: 640 x 480 at the screen's origin, its top-left at the view point, at a zoom.
+    // The main view: 640 x 480 at the screen's origin, its top-left at the view point, at a zoom,
+    // as the only window.
     static Viewport& SetMainView(int viewX, int viewY, int zoom) {
         Viewport& view = ViewportTable[0];
         view = Viewport{
@@ -126,6 +130,14 @@ protected:
             .flags = ViewportFlagMainView,
         };
         RebuildViewportList();
+        ClearWindowTable();
+        WindowTable[0] = WindowRecord{};
+        WindowTable[0].viewport = &view;
+        WindowTable[0].width = 640;
+        WindowTable[0].height = 480;
+        WindowTable[0].flags = WindowFlagStickToBack;
+        WindowTable[0].windowClass = WindowClassMainView;
+        WindowCount = 1;
         return view;
     }
 

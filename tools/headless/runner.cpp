@@ -27,7 +27,7 @@
 #include "platform/sound_wave.h"
 #include "png_writer.h"
 #include "render/render_install.h"
-#include "ui/sound_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -242,7 +242,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallCore();
     InstallWorld();
     InstallRender();
-    InstallSound();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
