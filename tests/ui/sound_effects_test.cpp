@@ -77,13 +77,19 @@ TEST_F(SoundEffectsTest, NothingPlaysOutsideTheMainViewOrWithoutOne) {
     WindowCount = 2;
     PlaySoundAt(4, SoundPlace{X, Y, 32, 1});
     EXPECT_TRUE(EffectSound(0).present) << "heard through the main view under a window that is not one";
+    auto finish = [] {   // the effects play out and give their slots back
+        std::vector<std::int16_t> out(TestSampleFrames * 2 + 64);
+        HeadlessRunAudio(out);
+        UpdateSoundVolumes();
+    };
+    finish();
     ViewportTable[1].flags = ViewportFlagMainView;
-    UpdateSoundVolumes();
     PlaySoundAt(4, SoundPlace{X, Y, 32, 1});
-    EXPECT_FALSE(EffectSound(1).present) << "the top window's flagged viewport hears, and the point is outside it";
+    EXPECT_FALSE(EffectSound(0).present) << "the top window's flagged viewport hears, and the point is outside it";
     ViewMapPointAt(X, Y, 32, -1, 200, 0);
     PlaySoundAt(4, SoundPlace{X, Y, 32, 1});
     EXPECT_FALSE(EffectSound(0).present) << "just left of the view";
+    finish();
     ViewMapPointAt(X, Y, 32, 0, 200, 0);
     PlaySoundAt(4, SoundPlace{X, Y, 32, 1});
     EXPECT_TRUE(EffectSound(0).present) << "on its left edge";
