@@ -23,6 +23,7 @@
 #include "render/viewport.h"
 #include "ui/sound.h"
 #include "ui/sound_sources.h"
+#include "ui/window.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
 
@@ -81,6 +82,13 @@ void SetUpPark() {
         .viewWidth = 640, .viewHeight = 480, .flags = ViewportFlagMainView,
     };
     RebuildViewportList();
+    ClearWindowTable();   // the main view as the only window: the sound logic hears through it
+    WindowTable[0] = WindowRecord{};
+    WindowTable[0].viewport = &ViewportTable[0];
+    WindowTable[0].width = 640;
+    WindowTable[0].height = 480;
+    WindowTable[0].flags = WindowFlagStickToBack;
+    WindowCount = 1;
     for (int train = 0; train < Trains; ++train) {
         const std::uint16_t car = CreateSprite(false);
         SpriteTable[car].spriteKind = SpriteKindVehicle;
@@ -137,6 +145,7 @@ void SoundTickWithTrainsMusicAndGuests(benchmark::State& state) {
         UpdateTitleMusic();
         ++tick;
     }
+    if (HeardVehicleCount != Trains || CrowdSoundVolume == SoundSilentMark) state.SkipWithError("the park is not heard");
     state.counters["heard"] = HeardVehicleCount;
     state.counters["streams"] = (RideMusicChannels[0].ride != RideMusicChannelFree) +
                                 (RideMusicChannels[1].ride != RideMusicChannelFree) +
