@@ -8,6 +8,7 @@
 #include "platform/hook_slots.h"
 #include "render/view_overlays.h"
 #include "render/viewport.h"
+#include "ui/sound_install.h"
 #include "ui/window.h"
 #include "ui/window_redraw.h"
 #include "ui/window_update.h"
@@ -15,6 +16,7 @@
 #include "world/invalidation.h"
 
 void InstallUi() {
+    InstallSound();
     InstallGameStep(GameStepResetWindowSystem, ResetWindowSystem);
     InstallGameStep(GameStepInvalidateScreen, InvalidateScreen);
     InstallGameStep(GameStepUpdateWindowsAndDraw, UpdateWindowsAndDraw);

@@ -14,11 +14,6 @@ struct LandArea {
     bool valid = false;   // min at most max, no wider than the map (tiles off the map are skipped)
 };
 
-inline constexpr std::uint16_t LandChangeSound = 6;
-
-// The sound of the outermost applied land command, at the land under its position.
-void PlayLandSoundOnApply(const LandArea& area, std::uint16_t flags);
-
 // The height command's numbers that move the tile of (x, y) one step by the raise or lower
 // table's row `kind` (a corner, or the whole tile).
 GameCommandArgs LandStepArgs(int x, int y, const MapElement& surface, int kind, bool raise);

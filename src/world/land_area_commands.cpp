@@ -5,7 +5,6 @@
 
 #include "core/command_error.h"
 #include "core/game_command_pause.h"
-#include "core/pending_steps.h"
 #include "world/land.h"
 #include "world/land_area.h"
 #include "world/land_slope_tables.h"
@@ -32,7 +31,6 @@ Money RaiseOrLowerArea(const GameCommandArgs& args, std::uint16_t flags, bool ra
     CurrentExpenditureCategory = ExpenditureCategoryLandscaping;
     SetPositionAtLand(area.x, area.y);
     if (!area.valid || kind < 0 || kind >= LandSelectionKindCount) return FailGameCommand(TextBadCommandArguments);
-    PlayLandSoundOnApply(area, flags);
     int level = raise ? 255 : -1;
     bool anyTile = false;
     ForEachLandAreaTile(area, [&](int x, int y) {
@@ -63,11 +61,6 @@ Money RaiseOrLowerArea(const GameCommandArgs& args, std::uint16_t flags, bool ra
 }
 
 }  // namespace
-
-void PlayLandSoundOnApply(const LandArea& area, std::uint16_t flags) {
-    if ((flags & GameCommandFlagApply) == 0 || GameCommandDepth != 1) return;
-    PlaySoundAt(LandChangeSound, SoundPlace{.x = area.x, .y = area.y, .z = GetLandHeight(area.x, area.y).landZ, .onMap = 1});
-}
 
 GameCommandArgs LandStepArgs(int x, int y, const MapElement& surface, int kind, bool raise) {
     int slope = (raise ? RaiseSlopeTable : LowerSlopeTable)[kind][GetSurfaceSlope(surface)];

@@ -92,7 +92,6 @@ Money GameCmdSmoothLand(const GameCommandArgs& args, std::uint16_t flags) {
     };
     finish(0);
     if (!area.valid || (direction != 1 && direction != -1)) return FailGameCommand(TextBadCommandArguments);
-    PlayLandSoundOnApply(area, flags);
     const bool raise = direction == 1;
     Money sum = 0;
     GameCommandArgs whole = LandAreaArgs(area.x, area.y, area.xMin, area.xMax, area.yMin, area.yMax, LandSelectionWholeTile);
