@@ -130,15 +130,15 @@ int FindUnregisteredGameCommand();
 // fail cleanly until it registers them.
 const char* GameCommandFolder(int command);
 inline constexpr GameCommand PendingGameCommands[] = {
-    GameCommandSetRideColour, GameCommandSetLandHeight, GameCommandPlaceTrackPiece, GameCommandRemoveTrackPiece,
+    GameCommandSetRideColour, GameCommandPlaceTrackPiece, GameCommandRemoveTrackPiece,
     GameCommandLoadNewQuit, GameCommandCreateRide, GameCommandDemolishRide, GameCommandSetRideStatus,
     GameCommandSetRideVehicles, GameCommandRenameRide, GameCommandSetRideSetting, GameCommandPlaceRideEntrance,
     GameCommandRemoveRideEntrance, GameCommandRemoveSmallScenery, GameCommandPlaceSmallScenery,
-    GameCommandSetWaterHeight, GameCommandPlaceFootpath, GameCommandRemoveFootpath, GameCommandChangeSurfaceStyle,
-    GameCommandSetRidePrice, GameCommandRenamePerson, GameCommandRaiseLand, GameCommandLowerLand,
-    GameCommandSmoothLand, GameCommandRaiseWater, GameCommandLowerWater, GameCommandSetBrakeSpeed,
+    GameCommandSetWaterHeight, GameCommandPlaceFootpath, GameCommandRemoveFootpath,
+    GameCommandSetRidePrice, GameCommandRenamePerson,
+    GameCommandRaiseWater, GameCommandLowerWater, GameCommandSetBrakeSpeed,
     GameCommandHireStaff, GameCommandToggleStaffPatrolArea, GameCommandFireStaff, GameCommandSetStaffOrders,
-    GameCommandSetParkName, GameCommandOpenClosePark, GameCommandBuyLand, GameCommandSetMazeTrack,
+    GameCommandSetParkName, GameCommandOpenClosePark, GameCommandSetMazeTrack,
     GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall, GameCommandRemoveWall,
     GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery, GameCommandSetResearchFunding,
     GameCommandBuildTrackDesign, GameCommandSetMazeBlock, GameCommandPlaceBanner, GameCommandRemoveBanner,

@@ -73,6 +73,7 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportSetSavedView,
     HookSlotViewportInvalidateWindow,
     HookSlotViewportSendViewRotated,
+    HookSlotMainViewport,
     HookSlotPatrolAreaHighlight,
     HookSlotEntrancePathSides,
     // ui
@@ -95,6 +96,9 @@ enum HookSlot : std::uint16_t {
     HookSlotFinanceStaffWagesPerMonth,
     HookSlotFinanceResearchCostPerMonth,
     HookSlotFinanceOpenRideRunningCosts,
+    // ui
+    HookSlotSoundCarSound,
+    HookSlotSoundPersonCrowdWeight,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -163,6 +167,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.setSavedView", "ui"},
     {"ViewportWindows.invalidateViewportWindow", "ui"},
     {"ViewportWindows.sendViewRotated", "ui"},
+    {"MainViewportRoutine", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
     {"EntrancePathSidesRoutine", "render"},
     {"MapPickHooks.rideEntrance", "rides"},
@@ -183,6 +188,8 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.staffWagesPerMonth", "park"},
     {"FinanceHooks.researchCostPerMonth", "park"},
     {"FinanceHooks.openRideRunningCosts", "rides"},
+    {"SoundSourceHooks.carSound", "rides"},
+    {"SoundSourceHooks.personCrowdWeight", "park"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 

@@ -7,8 +7,10 @@
 #include "draw/screen.h"
 #include "draw/text_draw_colours.h"
 #include "platform/hook_slots.h"
+#include "render/view_overlays.h"
 #include "render/viewport.h"
 #include "ui/error_window.h"
+#include "ui/sound_install.h"
 #include "ui/text_prompt.h"
 #include "ui/widget_draw.h"
 #include "ui/window.h"
@@ -18,6 +20,7 @@
 #include "world/invalidation.h"
 
 void InstallUi() {
+    InstallSound();
     InstallGameStep(GameStepResetWindowSystem, ResetWindowSystem);
     InstallGameStep(GameStepInvalidateScreen, InvalidateScreen);
     InstallGameStep(GameStepUpdateWindowsAndDraw, UpdateWindowsAndDraw);
@@ -31,6 +34,11 @@ void InstallUi() {
     FillHook(HookSlotViewportSetSavedView, ViewportWindows.setSavedView, &SetViewportSavedView);
     FillHook(HookSlotViewportInvalidateWindow, ViewportWindows.invalidateViewportWindow, &InvalidateViewportWindow);
     FillHook(HookSlotViewportSendViewRotated, ViewportWindows.sendViewRotated, &SendViewRotatedToWindows);
+    using SlotRoutine = int (*)();
+    FillHook(HookSlotMainViewport, MainViewportRoutine, SlotRoutine{[] {
+                 const WindowRecord* main = GetMainWindow();
+                 return main && main->viewport ? static_cast<int>(main->viewport - ViewportTable) : -1;
+             }});
 
     using ScreenRect = void (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
     FillHook(HookSlotScreenInvalidateScreenRect, ScreenHooks.invalidateScreenRect,

@@ -178,6 +178,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintLandMarkerArt,    // AssetArtLandMarker
     PaintSupportArt,       // AssetArtSupport
     PaintBoxArt,           // AssetArtBox
+    PaintLandToolArt,      // AssetArtLandTool
     PaintSizeGrip,         // AssetArtSizeGrip
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);

@@ -5,11 +5,13 @@
 #include "draw/assets.h"
 #include "render/assets.h"
 #include "ui/assets.h"
+#include "world/assets.h"
 
 std::span<const std::span<const AssetRow>> SubsystemAssetTables() {
     static const std::span<const AssetRow> Tables[] = {
         DrawAssetRows(),
         CoreAssetRows(),
+        WorldAssetRows(),
         RenderAssetRows(),
         UiAssetRows(),
     };

@@ -15,14 +15,17 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
+#include "core/saved_game.h"
 #include "core/settings_file.h"
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
 #include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/headless_sound.h"
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
+#include "platform/sound_wave.h"
 #include "png_writer.h"
 #include "render/render_install.h"
 #include "ui/ui_install.h"
@@ -114,7 +117,7 @@ bool EnterRoot(const std::string& root, std::string& error) {
 }
 
 // The PNG's folder must exist and take a new file, so that a long run never ends unwritten.
-bool CheckPngPath(const std::string& path, std::string& error) {
+bool CheckOutputPath(const std::string& path, std::string& error) {
     std::error_code failure;
     std::filesystem::path file(path);
     if (std::filesystem::is_directory(file, failure)) {
@@ -137,6 +140,23 @@ bool CheckPngPath(const std::string& path, std::string& error) {
 RunnerSummary BadUse(const std::string& error) {
     std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
     return RunnerSummary{.exitReason = "bad-use", .exitCode = RunnerExitBadUse};
+}
+
+bool WriteCapturedWave(const std::string& path, std::string& error) {
+    std::span<const std::int16_t> samples = HeadlessCapturedAudio();
+    std::vector<std::uint8_t> pcm(samples.size() * sizeof(std::int16_t));
+    if (!pcm.empty()) std::memcpy(pcm.data(), samples.data(), pcm.size());
+    const WaveFormat format = MakePcmFormat(static_cast<std::uint16_t>(HeadlessCaptureChannels()),
+                                            static_cast<std::uint32_t>(HeadlessCaptureRate()), 16);
+    const std::vector<std::uint8_t> file = EncodeWaveFile(format, pcm);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.close();
+    if (!out) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
 }
 
 const char* ExitReason(ShellExitCode code) {
@@ -163,7 +183,8 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             options.saveSettings = true;
             continue;
         }
-        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png") {
+        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png" &&
+            option != "--wav" && option != "--save") {
             error = "unknown argument " + option;
             return false;
         }
@@ -187,8 +208,12 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             options.root = value;
         } else if (option == "--events") {
             options.eventsPath = value;
-        } else {
+        } else if (option == "--wav") {
+            options.wavPath = value;
+        } else if (option == "--png") {
             options.pngPath = value;
+        } else {
+            options.savePath = value;
         }
     }
     return true;
@@ -202,7 +227,13 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     std::string error;
     std::string pngPath = options.pngPath;
     if (!pngPath.empty()) pngPath = std::filesystem::absolute(pngPath).string();
-    if (!pngPath.empty() && !CheckPngPath(pngPath, error)) return BadUse(error);
+    std::string wavPath = options.wavPath;
+    if (!wavPath.empty()) wavPath = std::filesystem::absolute(wavPath).string();
+    if (!pngPath.empty() && !CheckOutputPath(pngPath, error)) return BadUse(error);
+    std::string savePath = options.savePath;
+    if (!savePath.empty()) savePath = std::filesystem::absolute(savePath).string();
+    if (!savePath.empty() && !CheckOutputPath(savePath, error)) return BadUse(error);
+    if (savePath.size() >= sizeof FileNameBuffer) return BadUse(savePath + ": the path is too long");
     if (!options.eventsPath.empty() && !LoadScript(options.eventsPath, error)) return BadUse(error);
     if (!EnterRoot(options.root.empty() ? RunnerDefaultRoot : options.root, error)) return BadUse(error);
     ConfigFileWritable = options.saveSettings;
@@ -229,6 +260,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     }
 
     std::uint32_t ticksBefore = TicksRun;
+    if (!wavPath.empty()) HeadlessCaptureAudio(true);
     ShellExitCode code = RunShell("");
     RunnerSummary summary{.frames = Runner.framesRun,
                           .ticks = TicksRun - ticksBefore,
@@ -244,6 +276,18 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
             std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
             if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
         }
+    }
+    // A run that ended in a fatal error or a crash leaves no park worth checking.
+    if (!savePath.empty() && summary.exitCode == ShellExitNormal) {
+        std::memcpy(FileNameBuffer, savePath.c_str(), savePath.size() + 1);
+        if (!SaveGameFile()) {
+            std::fprintf(stderr, "vellorama-headless: the park could not be saved to %s\n", savePath.c_str());
+            summary.exitCode = RunnerExitBadUse;
+        }
+    }
+    if (!wavPath.empty() && !WriteCapturedWave(wavPath, error)) {
+        std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
+        if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
     }
     return summary;
 }
