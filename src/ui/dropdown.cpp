@@ -40,11 +40,6 @@ void ClearItems() {
 
 bool ItemBit(std::uint32_t mask, int item) { return item < 32 && (mask >> item & 1u); }
 
-void Fill(const DrawingArea* area, int left, int top, int right, int bottom, std::uint32_t colourAndMode) {
-    FillRectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(right), static_cast<std::int16_t>(top),
-                  static_cast<std::int16_t>(bottom), colourAndMode, area);
-}
-
 }  // namespace
 
 void ShowDropdown(int x, int y, int openerHeight, int width, std::uint8_t colour, int count, std::uint8_t flags,
@@ -99,14 +94,14 @@ void PaintDropdown(WindowRecord& window, WindowPaintMode mode, const DrawingArea
     for (int item = 0; item < DropdownItemCount; ++item) {
         const int rowTop = window.y + DropdownItemsTop + item * DropdownItemHeight;
         if (item == DropdownHighlightedIndex) {
-            Fill(area, left, rowTop, right, rowTop + DropdownItemHeight - 1, FillRecolour | RemapHighlight);
+            FillInclusive(area, left, rowTop, right, rowTop + DropdownItemHeight - 1, FillRecolour | RemapHighlight);
         }
         const TextId format = DropdownItemFormats[item];
         if (format == DropdownSeparator) {
             const int line = rowTop + DropdownItemHeight / 2 - 1;
-            Fill(area, left, line, right, line,
+            FillInclusive(area, left, line, right, line,
                  translucent ? (FillRecolour | RemapTranslucentDark) : WindowColourShadeOf(windowColour, 3));
-            Fill(area, left, line + 1, right, line + 1,
+            FillInclusive(area, left, line + 1, right, line + 1,
                  translucent ? (FillRecolour | RemapTranslucentLight) : WindowColourShadeOf(windowColour, 7));
             continue;
         }

@@ -11,11 +11,6 @@
 
 namespace {
 
-void Fill(const DrawingArea* area, int left, int top, int right, int bottom, std::uint32_t colourAndMode) {
-    FillRectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(right), static_cast<std::int16_t>(top),
-                  static_cast<std::int16_t>(bottom), colourAndMode, area);
-}
-
 void DrawArrowButton(const DrawingArea* area, int left, int top, std::uint8_t colour, bool held, std::uint8_t glyph) {
     DrawBevelledBox(area, left, top, left + ScrollBarSize - 1, top + ScrollBarSize - 1, colour,
                     held ? BevelSunken : BevelRaised);
@@ -28,15 +23,15 @@ void DrawTrack(const DrawingArea* area, int left, int top, int right, int bottom
     const int windowColour = colour & WidgetColourMask;
     const std::uint8_t dark = WindowColourShadeOf(windowColour, 3);
     const std::uint8_t light = WindowColourShadeOf(windowColour, 7);
-    Fill(area, left, top, right, bottom, light);
-    Fill(area, left, top, right, bottom, FillCheckered | dark);
+    FillInclusive(area, left, top, right, bottom, light);
+    FillInclusive(area, left, top, right, bottom, FillCheckered | dark);
     for (int groove : {2, 7}) {
         if (horizontal) {
-            Fill(area, left, top + groove, right, top + groove, dark);
-            Fill(area, left, top + groove + 1, right, top + groove + 1, light);
+            FillInclusive(area, left, top + groove, right, top + groove, dark);
+            FillInclusive(area, left, top + groove + 1, right, top + groove + 1, light);
         } else {
-            Fill(area, left + groove, top, left + groove, bottom, dark);
-            Fill(area, left + groove + 1, top, left + groove + 1, bottom, light);
+            FillInclusive(area, left + groove, top, left + groove, bottom, dark);
+            FillInclusive(area, left + groove + 1, top, left + groove + 1, bottom, light);
         }
     }
 }

@@ -40,12 +40,6 @@ constexpr std::uint8_t FlashOutlineColour = 2;
 constexpr std::uint8_t LabelledFrameTextColour = 0x20;
 constexpr std::uint8_t TickGlyph = 172;
 
-// A fill in one palette colour or, for a translucent colour byte, through a remap.
-void Fill(const DrawingArea* area, int left, int top, int right, int bottom, std::uint32_t colourAndMode) {
-    FillRectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(right), static_cast<std::int16_t>(top),
-                  static_cast<std::int16_t>(bottom), colourAndMode, area);
-}
-
 std::uint8_t DisabledTextColour(std::uint8_t widgetColour) {
     return static_cast<std::uint8_t>(TextColourWindowBit | (widgetColour & 0x1F));
 }
@@ -159,11 +153,11 @@ void DrawGrid(const WidgetPlace& place) {
     const int height = place.bottom - place.top;
     for (int column = 1; column < columns; ++column) {
         const int x = place.left + width * column / columns;
-        Fill(place.area, x, place.top + 1, x, place.bottom - 1, line);
+        FillInclusive(place.area, x, place.top + 1, x, place.bottom - 1, line);
     }
     for (int row = 1; row < rows; ++row) {
         const int y = place.top + height * row / rows;
-        Fill(place.area, place.left + 1, y, place.right - 1, y, line);
+        FillInclusive(place.area, place.left + 1, y, place.right - 1, y, line);
     }
 }
 
@@ -187,18 +181,18 @@ void DrawLabelledFrame(const WidgetPlace& place) {
         const int right = place.right - 1 + inset;
         const int y0 = top + inset;
         const int y1 = place.bottom - 1 + inset;
-        Fill(place.area, left, y0, std::min(place.left + 4, right), y0, shade);
-        if (labelEnd <= right) Fill(place.area, labelEnd, y0, right, y0, shade);
-        Fill(place.area, left, y0, left, y1, shade);
-        Fill(place.area, right, y0, right, y1, shade);
-        Fill(place.area, left, y1, right, y1, shade);
+        FillInclusive(place.area, left, y0, std::min(place.left + 4, right), y0, shade);
+        if (labelEnd <= right) FillInclusive(place.area, labelEnd, y0, right, y0, shade);
+        FillInclusive(place.area, left, y0, left, y1, shade);
+        FillInclusive(place.area, right, y0, right, y1, shade);
+        FillInclusive(place.area, left, y1, right, y1, shade);
     }
 }
 
 void DrawCaption(const WidgetPlace& place) {
     DrawBevelledBox(place.area, place.left, place.top, place.right, place.bottom, place.widget.colour,
                     BevelSunken | BevelSunkenLighter);
-    Fill(place.area, place.left + 1, place.top + 1, place.right - 1, place.bottom - 1, FillRecolour | RemapHighlight);
+    FillInclusive(place.area, place.left + 1, place.top + 1, place.right - 1, place.bottom - 1, FillRecolour | RemapHighlight);
     if (place.widget.content == WidgetContentNone) return;
     int width = place.right - place.left - 4;
     for (int next = place.index + 1, boxes = 0; boxes < 2; ++next, ++boxes) {
@@ -231,7 +225,7 @@ void DrawLabel(const WidgetPlace& place) {
                  place.top + 1, place.area);
 }
 
-void DrawFill(const WidgetPlace& place) { Fill(place.area, place.left, place.top, place.right, place.bottom, FillWidgetColour); }
+void DrawFill(const WidgetPlace& place) { FillInclusive(place.area, place.left, place.top, place.right, place.bottom, FillWidgetColour); }
 
 using WidgetDrawer = void (*)(const WidgetPlace&);
 constexpr WidgetDrawer WidgetDrawers[WidgetTypeCount] = {
@@ -269,33 +263,32 @@ void DrawBevelledBox(const DrawingArea* area, int left, int top, int right, int 
     const std::uint32_t light = translucent ? (FillRecolour | RemapTranslucentLight) : WindowColourShadeOf(windowColour, 7);
     const std::uint32_t dark = translucent ? (FillRecolour | RemapTranslucentDark) : WindowColourShadeOf(windowColour, 3);
     if (style & BevelFlat) {
-        Fill(area, left, top, right, bottom, face);
+        FillInclusive(area, left, top, right, bottom, face);
         return;
     }
     std::uint32_t interior = face;
     if (style & (BevelSunken | BevelSunkenLighter)) {
-        Fill(area, left, top, left, bottom, dark);
-        Fill(area, left + 1, top, right, top, dark);
-        Fill(area, right, top + 1, right, bottom - 1, light);
-        Fill(area, left + 1, bottom, right, bottom, light);
+        FillInclusive(area, left, top, left, bottom, dark);
+        FillInclusive(area, left + 1, top, right, top, dark);
+        FillInclusive(area, right, top + 1, right, bottom - 1, light);
+        FillInclusive(area, left + 1, bottom, right, bottom, light);
         if (!(style & BevelSunkenLighter)) {
             interior = translucent ? face : WindowColourShadeOf(windowColour, 6);
         }
     } else {
-        Fill(area, left, top, left, bottom - 1, light);
-        Fill(area, left + 1, top, right - 1, top, light);
-        Fill(area, right, top, right, bottom - 1, dark);
-        Fill(area, left, bottom, right, bottom, dark);
+        FillInclusive(area, left, top, left, bottom - 1, light);
+        FillInclusive(area, left + 1, top, right - 1, top, light);
+        FillInclusive(area, right, top, right, bottom - 1, dark);
+        FillInclusive(area, left, bottom, right, bottom, dark);
     }
     if (style & BevelNoInterior) return;
     if (style & BevelInteriorColour0) interior = 0;
-    Fill(area, left + 1, top + 1, right - 1, bottom - 1, interior);
+    FillInclusive(area, left + 1, top + 1, right - 1, bottom - 1, interior);
 }
 
-int WidgetCount(const Widget* widgets) {
-    int count = 0;
-    while (widgets && widgets[count].type != WidgetTypeEnd) ++count;
-    return count;
+void FillInclusive(const DrawingArea* area, int left, int top, int right, int bottom, std::uint32_t colourAndMode) {
+    FillRectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(right), static_cast<std::int16_t>(top),
+                  static_cast<std::int16_t>(bottom), colourAndMode, area);
 }
 
 bool IsWidgetPressed(const WindowRecord& window, int index) {
@@ -309,7 +302,7 @@ bool IsWidgetPressed(const WindowRecord& window, int index) {
 
 void DrawWindowWidgets(WindowRecord& window, const DrawingArea* area) {
     if (window.flags & WindowFlagTranslucent) {
-        Fill(area, window.x, window.y, window.x + window.width - 1, window.y + window.height - 1,
+        FillInclusive(area, window.x, window.y, window.x + window.width - 1, window.y + window.height - 1,
              FillRecolour | RemapWindowTint);
     }
     const int areaRight = area->x + area->width;

@@ -35,6 +35,9 @@ inline constexpr std::uint8_t RemapTranslucentLight = 2;
 inline constexpr std::uint8_t RemapHighlight = 43;
 inline constexpr std::uint8_t RemapWindowTint = 53;
 
+// FillRectangle with the corners in the order the widgets give them (inclusive).
+void FillInclusive(const DrawingArea* area, int left, int top, int right, int bottom, std::uint32_t colourAndMode);
+
 // The box with inclusive corners in the area's coordinates, in the colour byte's shades.
 void DrawBevelledBox(const DrawingArea* area, int left, int top, int right, int bottom, std::uint8_t colour,
                      std::uint8_t style);
@@ -81,9 +84,6 @@ extern HeldWidget WidgetHeldDown;
 
 // Pressed look: the pressed bit, the mouse holding it with the pointer over it, or its active tool.
 bool IsWidgetPressed(const WindowRecord& window, int index);
-
-// The widget count of a list (entries before its end).
-int WidgetCount(const Widget* widgets);
 
 // The widget under the screen point, after the prepare step; -1 none. Empty and disabled
 // widgets are passed over, and the last one holding the point wins.

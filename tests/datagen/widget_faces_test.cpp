@@ -16,6 +16,7 @@
 #include "draw/text_draw_colours.h"
 #include "palette_art.h"
 #include "png_writer.h"
+#include "painted_asset.h"
 #include "support/image_set.h"
 #include "ui/assets.h"
 #include "ui/dropdown.h"
@@ -97,13 +98,7 @@ protected:
         }
         numbers.insert(TextColourTableImage);
         numbers.insert(SizeGripImage);
-        for (int number : numbers) {
-            PaintedImage image = PaintAsset(catalogue, number);
-            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height, .xOffset = image.xOffset,
-                                  .yOffset = image.yOffset, .flags = image.flags, .pixels = image.pixels,
-                                  .covered = image.covered},
-                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-        }
+        for (int number : numbers) AddPaintedAsset(set, catalogue, number);
         Index = set.IndexBytes();
         Data = set.DataBytes();
     }
