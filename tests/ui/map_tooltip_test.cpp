@@ -6,6 +6,10 @@
 #include "core/game_start.h"
 #include "core/park_state.h"
 #include "core/records/sprite.h"
+#include "draw/image_store.h"
+#include "render/paint_session.h"
+#include "support/data_set.h"
+#include "support/image_set.h"
 #include "ui/map_tooltip.h"
 #include "ui/tool.h"
 #include "ui/widget_draw.h"
@@ -103,4 +107,82 @@ TEST_F(MapTooltipTest, AResizableWindowsCornerShowsTheResizeCursor) {
     InputResizingWindow = true;
     UpdateCursorAndMapTooltip(100 + 150, 100 + 100);
     EXPECT_EQ(LastCursorSet, CursorResize);
+}
+
+namespace {
+
+constexpr int CoverImage = 30'000;
+constexpr TextId TextBench = 1300;
+std::uint8_t CoverKind = InteractionKindScenery;
+
+// Every tile's surface as one solid image of the kind under test.
+void PaintCover(int, int z, const MapElement&) {
+    PaintInteractionKind = CoverKind;
+    PaintAddImage(CoverImage, 0, 0, 32, 32, 1, static_cast<std::int16_t>(z));
+}
+
+TextId BenchName(const PaintPick&) { return TextBench; }
+bool ClosedRideLine(const PaintPick&, MapTooltipRecord& tooltip) {
+    tooltip.text = 1335;
+    return true;
+}
+
+class MapHintTest : public MapTooltipTest {
+protected:
+    void SetUp() override {
+        MapTooltipTest::SetUp();
+        ImageSet set = MinimalImageSet();
+        set.Add(ImageSetEntry{.number = CoverImage, .width = 64, .height = 64, .xOffset = -32, .yOffset = -48,
+                              .pixels = std::vector<std::uint8_t>(64 * 64, 7)},
+                ImageSetPlain);
+        index = set.IndexBytes();
+        data = set.DataBytes();
+        ASSERT_TRUE(InstallImageTable(index, data));
+        saved = MapElementPainters[MapElementTypeSurface];
+        MapElementPainters[MapElementTypeSurface] = PaintCover;
+        MapPickHooks.smallSceneryName = BenchName;
+        MapPickHooks.rideModifyLine = ClosedRideLine;
+    }
+    void TearDown() override {
+        MapElementPainters[MapElementTypeSurface] = saved;
+        UnloadSpriteData();
+        MapTooltipTest::TearDown();
+    }
+    TextId HintAtCentre() {
+        UpdateCursorAndMapTooltip(320, 240);
+        return MapTooltipArgs.text;
+    }
+    MapElementPainter saved = nullptr;
+    std::vector<std::uint8_t> index, data;
+};
+
+}  // namespace
+
+TEST_F(MapHintTest, TheRemovalHintShowsOnlyWithABuildingToolOrAConstructionOrFootpathWindow) {
+    CoverKind = InteractionKindScenery;
+    ASSERT_EQ(PickModifiableMapObject(320, 240).kind, InteractionKindScenery);
+    EXPECT_EQ(HintAtCentre(), TextIdNone) << "no building window or tool";
+    WindowRecord* land = CreateWindowAt(500, 400, 100, 60, WindowClassLand, 0, nullptr, nullptr);
+    ASSERT_TRUE(SetTool(*land, 3, 12));
+    EXPECT_EQ(HintAtCentre(), TextIdNone) << "a tool that is not a building tool";
+    ToolIsBuilding = true;
+    EXPECT_EQ(HintAtCentre(), TextRightClickToRemove);
+    TextId name;
+    std::memcpy(&name, MapTooltipArgs.args, sizeof name);
+    EXPECT_EQ(name, TextBench);
+    CancelTool();
+    EXPECT_EQ(HintAtCentre(), TextIdNone);
+    CreateWindowAt(500, 300, 100, 60, WindowClassFootpath, 0, nullptr, nullptr);
+    EXPECT_EQ(HintAtCentre(), TextRightClickToRemove) << "the footpath window is open";
+}
+
+TEST_F(MapHintTest, AClosedRideShowsTheModifyHintUnderItsFirstLine) {
+    CoverKind = InteractionKindRide;
+    EXPECT_EQ(HintAtCentre(), TextRightClickToModify);
+    TextId line;
+    std::memcpy(&line, MapTooltipArgs.args, sizeof line);
+    EXPECT_EQ(line, 1335);
+    EXPECT_EQ(LastCursorSet, CursorHand) << "a ride is clickable";
+    MapPickHooks.rideModifyLine = [](const PaintPick&, MapTooltipRecord&) { return false; };
+    EXPECT_EQ(HintAtCentre(), TextIdNone) << "an open ride keeps its own tooltip (none here)";
 }
