@@ -73,6 +73,44 @@ inline bool WidgetBit(std::uint32_t mask, int index) { return index < 32 && (mas
 inline bool IsWidgetDisabled(const WindowRecord& window, int index) { return WidgetBit(window.disabledWidgets, index); }
 inline bool IsWidgetEnabled(const WindowRecord& window, int index) { return index >= 32 || WidgetBit(window.enabledWidgets, index); }
 
+// What a left press on a widget of each type does (input acts on it).
+enum WidgetPressKind : std::uint8_t {
+    WidgetPressNone,        // never hit, or pressed for nothing
+    WidgetPressFrame,       // resize near a resizable window's bottom-right corner, else nothing
+    WidgetPressButton,
+    WidgetPressDropdown,    // acts on the next widget, its arrow
+    WidgetPressViewport,    // the tool or a click on the map; a right press drags the view
+    WidgetPressCaption,     // drags the window
+    WidgetPressCloseBox,    // a button; the window closes itself on mouse up
+    WidgetPressScrollView,  // the scroll parts
+    WidgetPressKindCount,
+};
+inline constexpr WidgetPressKind WidgetPressKinds[WidgetTypeCount] = {
+    WidgetPressNone,        // Empty
+    WidgetPressFrame,       // Frame
+    WidgetPressButton,      // ImageButton
+    WidgetPressButton,      // ImageToggleButton
+    WidgetPressButton,      // Image
+    WidgetPressButton,      // Tab
+    WidgetPressButton,      // ImageToggle
+    WidgetPressButton,      // TextButton
+    WidgetPressButton,      // TextToggleButton
+    WidgetPressButton,      // LabelCentred
+    WidgetPressButton,      // Spinner
+    WidgetPressDropdown,    // Dropdown
+    WidgetPressViewport,    // Viewport
+    WidgetPressButton,      // Grid
+    WidgetPressNone,        // LabelledFrame
+    WidgetPressCaption,     // Caption
+    WidgetPressCloseBox,    // CloseBox
+    WidgetPressScrollView,  // ScrollView
+    WidgetPressButton,      // Checkbox
+    WidgetPressButton,      // Label
+    WidgetPressButton,      // Fill
+    WidgetPressNone,        // End
+};
+static_assert(WidgetTypeCount == 22);
+
 // Who the mouse holds down, for the pressed look while the pointer stays over it (input sets it).
 struct HeldWidget {
     std::uint8_t windowClass = 0xFF;   // 0xFF none
