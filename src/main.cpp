@@ -11,6 +11,7 @@
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
+#include "rides/rides_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     Host = host;
     InstallWorld();
     InstallPark();
+    InstallRides();
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
                      step->name);

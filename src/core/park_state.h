@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/records/ride.h"
 #include "world/map_element.h"
 #include "world/sprite_record.h"
 
@@ -120,7 +121,7 @@ struct ParkStateBlock {
     std::uint8_t banners[800];  // 100 banner records of 8 bytes
     char userStrings[1024][32];  // 1,024 strings of 32 bytes
     std::uint32_t dateTickCounter;
-    std::uint8_t rideRecords[155040];  // 255 ride records of 608 bytes
+    RideRecord rideRecords[MaxRides];
     std::uint16_t frameCounter;  // +1 every frame
     SavedViewRecord savedView;
     MapAnimation mapAnimations[MapAnimationSlots];  // packed from the start

@@ -2,6 +2,7 @@
 
 #include "core/game_steps.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -17,6 +18,7 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     ResetGameSteps();
     InstallWorld();
     InstallPark();
+    InstallRides();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
 }

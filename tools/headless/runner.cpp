@@ -18,6 +18,7 @@
 #include "core/saved_game_checks.h"
 #include "input_script.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/shell.h"
 #include "png_writer.h"
@@ -164,6 +165,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
 
     InstallWorld();
     InstallPark();
+    InstallRides();
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
                      step->folder, step->name);
