@@ -23,6 +23,20 @@ void ResetRides() {
     FreeAllRideMeasurements();
 }
 
+bool RideExists(int rideIndex) { return GetRide(rideIndex) != nullptr; }
+
+std::uint16_t GetRideStationEntrance(int rideIndex, int station) {
+    const RideRecord* ride = GetRide(rideIndex);
+    if (!ride || station < 0 || station >= RideStationCount) return RideTileNone;
+    return ride->stationEntrances[station];
+}
+
+int GetRideStationHeight(int rideIndex, int station) {
+    const RideRecord* ride = GetRide(rideIndex);
+    if (!ride || station < 0 || station >= RideStationCount) return 0;
+    return ride->stationHeights[station];
+}
+
 void WriteRideNameArgs(const RideRecord& ride, std::uint8_t* args) {
     const std::uint32_t nameArgs = ride.nameArgs;
     std::memcpy(args, &nameArgs, sizeof nameArgs);

@@ -30,6 +30,12 @@ constexpr std::uint16_t MakeRideTile(int tileX, int tileY) {
     return static_cast<std::uint16_t>((tileX & 0xFF) | (tileY & 0xFF) << 8);
 }
 
+// What the path code asks of a ride's stations (station 0..3; an unused ride or station gives
+// RideTileNone and height 0).
+bool RideExists(int rideIndex);
+std::uint16_t GetRideStationEntrance(int rideIndex, int station);
+int GetRideStationHeight(int rideIndex, int station);
+
 // The ride's name as the game shows it: its text with its arguments, formatted into `out`.
 void FormatRideName(const RideRecord& ride, char* out, std::size_t capacity);
 
