@@ -10,6 +10,7 @@
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
 #include "rides/ride_track.h"
+#include "rides/track_element.h"
 #include "rides/ride_type_lists.h"
 #include "rides/ride_types.h"
 #include "world/land.h"

@@ -3,33 +3,38 @@
 
 #include "rides/pending_rides.h"
 #include "rides/ride_table.h"
-#include "rides/ride_track_walk.h"
 #include "rides/ride_types.h"
+#include "rides/track_element.h"
+#include "rides/track_piece.h"
 #include "world/map_store.h"
 
 namespace {
 
-constexpr std::uint8_t TrackElementInvertedBit = 0x04;   // byte 6
-constexpr std::uint8_t BankUpsideDown = 15;
+struct EndShape {
+    std::uint8_t slope = 0;
+    std::uint8_t bank = 0;
+};
 
 bool Refuse(TrackCursor& problem, const TrackCursor& at) {
     problem = at;
     return false;
 }
 
-bool IsInverted(const MapElement& element) { return (element.data[2] & TrackElementInvertedBit) != 0; }
-
 // An upside-down piece of a ride with an inverted twin has its banks turned over.
-TrackEndShape Turned(TrackEndShape shape, bool turn) {
-    if (turn && (shape.bank == 0 || shape.bank == BankUpsideDown)) {
-        shape.bank = static_cast<std::uint8_t>(shape.bank == 0 ? BankUpsideDown : 0);
+EndShape Turned(EndShape shape, bool turn) {
+    if (turn && shape.bank == TrackBankNone) {
+        shape.bank = TrackBankUpsideDown;
+    } else if (turn && shape.bank == TrackBankUpsideDown) {
+        shape.bank = TrackBankNone;
     }
     return shape;
 }
 
 bool ShapesMeet(const MapElement& from, const MapElement& to, bool hasTwin) {
-    const TrackEndShape end = Turned(GetTrackEndShape(GetTrackPiece(from)), hasTwin && IsInverted(from));
-    const TrackEndShape start = Turned(GetTrackStartShape(GetTrackPiece(to)), hasTwin && IsInverted(to));
+    const TrackPieceShape& fromShape = GetTrackPieceRow(GetTrackPiece(from)).shape;
+    const TrackPieceShape& toShape = GetTrackPieceRow(GetTrackPiece(to)).shape;
+    const EndShape end = Turned({fromShape.endSlope, fromShape.endBank}, hasTwin && IsTrackInverted(from));
+    const EndShape start = Turned({toShape.startSlope, toShape.startBank}, hasTwin && IsTrackInverted(to));
     return end.slope == start.slope && end.bank == start.bank;
 }
 
@@ -38,28 +43,32 @@ bool RideHasTwin(const MapElement& element) {
     return ride && (GetRideTypeRow(ride->rideType).extraFlags & RideTypeExtraFlagHasInvertedTwin);
 }
 
-// Walks backwards to the track's first piece; on a circuit (back at `start`) stops there.
-TrackCursor FindFirstPiece(const TrackCursor& start) {
-    TrackCursor cursor = start;
-    for (int step = 0; step < MaxTrackWalkSteps; ++step) {
-        TrackCursor previous = cursor;
-        if (!StepTrackBackward(previous) || previous.element == start.element) break;
-        cursor = previous;
-    }
-    return cursor;
+bool IsSoundTrackElement(const MapElement& element) {
+    return IsTrackElement(element) && IsValidTrackPiece(GetTrackPiece(element)) &&
+           GetTrackSequence(element) < GetTrackPieceRow(GetTrackPiece(element)).blockCount;
+}
+
+TrackCursor FindFirstPiece(const TrackCursor& from) {
+    TrackCursor first = from;
+    FindTrackStart(from, &first);
+    return first;
 }
 
 TrackCursor FindLastPiece(const TrackCursor& first) {
-    TrackCursor cursor = first;
-    for (int step = 0; step < MaxTrackWalkSteps; ++step) {
-        TrackCursor next = cursor;
-        if (!StepTrackForward(next) || next.element == first.element) break;
-        cursor = next;
-    }
-    return cursor;
+    TrackWalker walker;
+    BeginTrackWalk(&walker, first);
+    TrackCursor last = walker.start;
+    while (StepTrackWalk(&walker)) last = walker.current;
+    return last;
 }
 
 }  // namespace
+
+bool IsStationTrackElement(const MapElement& element) {
+    if (!IsSoundTrackElement(element)) return false;
+    const TrackPieceRow& row = GetTrackPieceRow(GetTrackPiece(element));
+    return (row.sequenceFlags[GetTrackSequence(element)] & TrackSequenceStation) != 0;
+}
 
 bool FindRideStationElement(int rideIndex, int station, TrackCursor& out) {
     const RideRecord* ride = GetRide(rideIndex);
@@ -71,9 +80,10 @@ bool FindRideStationElement(int rideIndex, int station, TrackCursor& out) {
     MapElement* element = GetTileElements(x, y);
     if (!element) return false;
     for (;; ++element) {
-        if (GetElementType(*element) == MapElementTypeTrack && GetTrackRideIndex(*element) == rideIndex &&
+        if (IsTrackElement(*element) && GetTrackRideIndex(*element) == rideIndex &&
             element->baseHeight == ride->stationHeights[station] && IsStationTrackElement(*element)) {
-            out = TrackCursor{.x = x, .y = y, .element = element};
+            out = TrackCursor{.x = x, .y = y, .z = element->baseHeight * 4, .direction = GetTrackDirection(*element),
+                              .element = element};
             return true;
         }
         if (IsLastElement(*element)) return false;
@@ -91,50 +101,48 @@ bool FindFirstRideStationElement(int rideIndex, TrackCursor& out) {
 
 bool CheckTrackCircuit(const TrackCursor& start, TrackCursor& problem) {
     problem = start;
-    const RideRecord* ride = GetRide(GetTrackRideIndex(*start.element));
+    const int rideIndex = GetTrackRideIndex(*start.element);
+    const RideRecord* ride = GetRide(rideIndex);
     if (!ride || ride->rideType == RideTypeHedgeMaze) return false;
-    CloseRideConstructionWindow(GetTrackRideIndex(*start.element));
+    CloseRideConstructionWindow(rideIndex);
     const bool hasTwin = RideHasTwin(*start.element);
-    TrackCursor cursor = start;
-    for (int step = 0; step < MaxTrackWalkSteps; ++step) {
-        TrackCursor next = cursor;
-        if (!StepTrackForward(next) || !ShapesMeet(*cursor.element, *next.element, hasTwin)) {
-            problem = cursor;
-            return false;
-        }
-        if (next.element == start.element) return true;
-        cursor = next;
+    TrackWalker walker;
+    BeginTrackWalk(&walker, start);
+    for (;;) {
+        const TrackCursor from = walker.current;
+        const bool stepped = StepTrackWalk(&walker);
+        if (!stepped && walker.state != TrackWalkStateCircuit) return Refuse(problem, from);
+        if (!ShapesMeet(*from.element, *walker.current.element, hasTwin)) return Refuse(problem, from);
+        if (!stepped) return true;
     }
-    problem = cursor;
-    return false;
 }
 
 bool CheckTrackSuitableForTrain(const TrackCursor& start, TrackCursor& problem) {
-    TrackCursor cursor = start;
-    for (int step = 0; step < MaxTrackWalkSteps; ++step) {
-        if (IsTrackPieceUnsuitableForTrains(GetTrackPiece(*cursor.element))) {
-            problem = cursor;
-            return false;
+    TrackWalker walker;
+    BeginTrackWalk(&walker, start);
+    if (walker.state != TrackWalkStateWalking) return true;
+    do {
+        if (GetTrackPieceFlags(GetTrackPiece(*walker.current.element)) & TrackPieceFlagNotSuitable) {
+            return Refuse(problem, walker.current);
         }
-        if (!StepTrackForward(cursor) || cursor.element == start.element) return true;
-    }
+    } while (StepTrackWalk(&walker));
     return true;
 }
 
 bool CheckStationPlatformLengths(const TrackCursor& start, TrackCursor& problem) {
-    const TrackCursor first = FindFirstPiece(start);
-    TrackCursor cursor = first;
-    TrackCursor runStart = first;
+    TrackWalker walker;
+    BeginTrackWalk(&walker, FindFirstPiece(start));
+    if (walker.state != TrackWalkStateWalking) return true;
+    TrackCursor runStart = walker.current;
     int run = 0;
-    for (int step = 0; step < MaxTrackWalkSteps; ++step) {
-        if (IsStationTrackElement(*cursor.element)) {
-            if (run++ == 0) runStart = cursor;
-        } else if (run > 0) {
-            if (run < 2) return Refuse(problem, runStart);
+    do {
+        if (IsStationTrackElement(*walker.current.element)) {
+            if (run++ == 0) runStart = walker.current;
+        } else {
+            if (run == 1) return Refuse(problem, runStart);
             run = 0;
         }
-        if (!StepTrackForward(cursor) || cursor.element == first.element) break;
-    }
+    } while (StepTrackWalk(&walker));
     if (run == 1) return Refuse(problem, runStart);
     return true;
 }
@@ -155,7 +163,8 @@ bool CheckRideEndsAtStations(int rideIndex, const TrackCursor& start, TrackCurso
 
 void RecordBoatHireReturn(RideRecord& ride, const TrackCursor& station) {
     const TrackCursor first = FindFirstPiece(station);
+    if (!IsSoundTrackElement(*first.element)) return;
+    const int endDirection = GetTrackPieceCoords(GetTrackPiece(*first.element)).endDirection;
     ride.boatHireReturnTile = MakeRideTile(first.x / TileSize, first.y / TileSize);
-    ride.boatHireReturnDirection = static_cast<std::uint8_t>(
-        (GetTrackEndDirection(GetTrackPiece(*first.element)) + GetElementDirection(*first.element)) & 3);
+    ride.boatHireReturnDirection = static_cast<std::uint8_t>((endDirection + GetTrackDirection(*first.element)) & 3);
 }

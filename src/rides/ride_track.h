@@ -1,26 +1,15 @@
-// What the ride commands read of a ride's track: its elements' bytes, its station elements and
-// the four checks an opening makes, each a bounded walk along the track.
+// What the ride commands read of a ride's track: its station elements and the four checks an
+// opening makes, each one bounded walk along the track (rides/track_navigation.h).
 #pragma once
 
-#include <cstdint>
-
 #include "core/records/ride.h"
-#include "world/map_element.h"
-
-inline int GetTrackPiece(const MapElement& element) { return element.data[0]; }
-inline int GetTrackSequence(const MapElement& element) { return element.data[1] & 0x0F; }
-inline int GetTrackRideIndex(const MapElement& element) { return element.data[3]; }
+#include "rides/track_navigation.h"
 
 // The maze command's mode that plants hedges back.
 inline constexpr int MazeModeFillIn = 2;
 
-// A track element and the world position of its tile's corner. The element stays valid until
-// the map store changes.
-struct TrackCursor {
-    int x = 0;
-    int y = 0;
-    MapElement* element = nullptr;
-};
+// The element's block is a station tile (false for an element that is no sound track element).
+bool IsStationTrackElement(const MapElement& element);
 
 // The ride's station element of `station`: its element at the station's start tile and height
 // whose block is a station tile. False when there is none.

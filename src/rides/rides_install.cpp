@@ -6,12 +6,22 @@
 #include "rides/ride_checks.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
-#include "rides/ride_track.h"
 #include "rides/ride_types.h"
 #include "rides/ride_window_state.h"
+#include "rides/track_element.h"
+#include "rides/track_paths.h"
+#include "rides/track_piece.h"
 #include "world/clearance.h"
 
 namespace {
+
+// The block flags of a track element, or null for an element out of range (a damaged save).
+const TrackPieceRow* GetElementRow(const MapElement& track) {
+    const int piece = GetTrackPiece(track);
+    if (!IsValidTrackPiece(piece)) return nullptr;
+    const TrackPieceRow& row = GetTrackPieceRow(piece);
+    return GetTrackSequence(track) < row.blockCount ? &row : nullptr;
+}
 
 // "{130} in the way" names the generic name of the element's ride's type.
 TextId TrackElementName(const MapElement& track) {
@@ -21,6 +31,18 @@ TextId TrackElementName(const MapElement& track) {
 }
 
 }  // namespace
+
+bool TrackTakesWallOnSide(const MapElement& track, int side) {
+    const TrackPieceRow* row = GetElementRow(track);
+    return row && (row->wallSides[GetTrackSequence(track)] & (1 << (side & 3))) != 0;
+}
+
+bool TrackTakesPathOnSide(const MapElement& track, int side) {
+    const TrackPieceRow* row = GetElementRow(track);
+    if (!row) return false;
+    const std::uint8_t flags = row->sequenceFlags[GetTrackSequence(track)];
+    return (flags & TrackSequencePath) && (flags & (1 << (side & 3)));
+}
 
 void InstallRides() {
     RegisterGameCommand(GameCommandSetRideColour, GameCmdSetRideColour);
@@ -35,4 +57,6 @@ void InstallRides() {
     InstallGameStep(GameStepResetRideWindowState, ResetRideWindowState);
     InstallParkCheck(ParkCheckRides, CheckStoredRides);
     ClearanceHooks.trackName = TrackElementName;
+    ClearanceHooks.trackTakesWallOnSide = TrackTakesWallOnSide;
+    BuildVehicleTrackPaths();
 }
