@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "render/viewport.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // A conversion's result. x = MapPointNone when nothing of the allowed kinds is under the point,
 // the point lies outside every viewport or (at a height) maps off the map; callers test x and then
@@ -46,6 +46,7 @@ ScreenMapPoint ScreenToMapOnLandOrWater(int screenX, int screenY);
 // entrance's tile and the direction of its path side in `side`.
 ScreenMapPoint ScreenToMapWithDirection(int screenX, int screenY);
 
-// The relative sides (bit s = side s) on which an entrance element joins paths. The footpath code
-// installs its table at start; until then no entrance joins a path.
+// The relative sides (bit s = side s) on which an entrance element joins paths; until the
+// footpath connections exist no entrance joins a path. Slot HookSlotEntrancePathSides
+// (platform/hook_slots.h).
 extern std::uint8_t (*EntrancePathSidesRoutine)(const MapElement& entrance);

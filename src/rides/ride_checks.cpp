@@ -3,8 +3,8 @@
 
 #include "rides/ride_commands.h"
 #include "rides/ride_type_lists.h"
-#include "world/map_element.h"
-#include "world/sprite_record.h"
+#include "core/records/map_element.h"
+#include "core/records/sprite.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/date.h"
 #include "core/game_command_pause.h"
 #include "core/random.h"
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 #include "park/finance.h"
 #include "rides/pending_rides.h"
 #include "rides/ride_commands.h"

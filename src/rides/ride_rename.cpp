@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "core/game_steps.h"
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 #include "rides/pending_rides.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"

@@ -3,6 +3,7 @@
 
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
+#include "platform/hook_slots.h"
 #include "rides/ride_checks.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
@@ -56,7 +57,7 @@ void InstallRides() {
     InstallGameStep(GameStepResetRides, ResetRides);
     InstallGameStep(GameStepResetRideWindowState, ResetRideWindowState);
     InstallParkCheck(ParkCheckRides, CheckStoredRides);
-    ClearanceHooks.trackName = TrackElementName;
-    ClearanceHooks.trackTakesWallOnSide = TrackTakesWallOnSide;
+    FillHook(HookSlotClearanceTrackName, ClearanceHooks.trackName, &TrackElementName);
+    FillHook(HookSlotClearanceTrackTakesWallOnSide, ClearanceHooks.trackTakesWallOnSide, &TrackTakesWallOnSide);
     BuildVehicleTrackPaths();
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // Byte 0 (with the direction and type).
 inline constexpr std::uint8_t TrackElementHighlighted = 0x40;

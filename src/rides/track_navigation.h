@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // A track element with the world corner of its tile and its height (world z = base x 4).
 struct TrackCursor {

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "core/data_files.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/frame_test_support.h"
 #include "core/game_tick.h"
 #include "core/saved_game.h"
 #include "core/saved_game_checks.h"
 #include "core/saved_game_dialogs.h"
 #include "core/game_start.h"
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 #include "platform/files.h"
 #include "rides/ride_checks.h"
 #include "rides/ride_commands.h"

@@ -7,13 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/core_install.h"
 #include "core/game_command.h"
 #include "core/game_command_pause.h"
 #include "core/game_steps.h"
 #include "core/park_state.h"
 #include "core/saved_game_checks.h"
 #include "draw/text_format.h"
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
 #include "rides/rides_install.h"
@@ -23,6 +24,7 @@ class RideTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetParkStateBlock();
+        InstallCore();
         InitMapElements();
         ResetGameCommands();
         ResetGameSteps();
