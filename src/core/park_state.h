@@ -20,7 +20,7 @@ static_assert(std::endian::native == std::endian::little, "stored records are li
 
 inline constexpr std::size_t ParkStateBlockSize = 2'065'676;
 
-// Every record is laid out in core/records/; the few stretches still bytes here (rides, research,
+// Every record is laid out in core/records/; the few stretches still bytes here (research,
 // ratings, measurements) wait for their owners to lay them out there. Unnamed and reserved bytes
 // are written as zero by a new game and carried through loads.
 struct ParkStateBlock {
