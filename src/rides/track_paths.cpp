@@ -74,6 +74,7 @@ Vec RightOf(int heading) { return {Sin(heading), Cos(heading), 0}; }
 struct Sample {
     Vec at;
     int heading = 0;            // the way the cars face
+    int frameHeading = 0;       // the way the line runs (differs over a loop's top)
     std::uint8_t bank = 0;
 };
 
@@ -123,6 +124,7 @@ int SampleCentreLine(const TrackCentreLine& line, Sample* samples) {
             Sample& sample = samples[count++];
             sample.at = p;
             sample.heading = (seg.reversed ? h + 2048 : h) & (TurnUnits - 1);
+            sample.frameHeading = h & (TurnUnits - 1);
             sample.bank = t * 3 < One ? seg.bankStart : (t * 3 < 2 * One ? seg.bankMiddle : seg.bankEnd);
             if (k == SubSteps) {
                 at = p;
@@ -164,7 +166,7 @@ TrackPitchImage PitchImage(Vec d, int heading) {
 }
 
 // Everything that is built, in one pool.
-constexpr int PoolPoints = 720'000;
+constexpr int PoolPoints = 800'000;
 constexpr int StoredKinds = 11;
 constexpr int StoredKindOf[TrackPathKindCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 10, 0};
 constexpr int KindOfStored[StoredKinds] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15};
@@ -184,17 +186,28 @@ TrackPathPoint MakePoint(const Sample& a, const Sample& b, Fixed fraction) {
     const Vec d{b.at.x - a.at.x, b.at.y - a.at.y, b.at.z - a.at.z};
     const Vec p{a.at.x + Mul(d.x, fraction), a.at.y + Mul(d.y, fraction), a.at.z + Mul(d.z, fraction)};
     const Sample& near = fraction < One / 2 ? a : b;
-    // Whole units, the tile's middle at 15.5: the cars keep half a unit to the right of it.
-    const Vec bias = RightOf(near.heading);
     auto round = [](Fixed v) { return static_cast<std::int16_t>((v + One / 2) >> 16); };
     TrackPathPoint point;
-    point.x = round(p.x + bias.x / 2);
-    point.y = round(p.y + bias.y / 2);
-    point.z = round(p.z);
+    point.x = round(p.x);
+    point.y = round(p.y);
+    point.z = static_cast<std::int16_t>((p.z + One / 256) >> 16);
     point.direction = static_cast<std::uint8_t>(((near.heading + 64) / 128) & 31);
     point.pitch = PitchImage(d, near.heading);
     point.bank = GetBankImage(near.bank);
     return point;
+}
+
+// Whole units, the tile's middle at 15.5: along the map the cars keep half a unit to the right of
+// it, so that they run on whole units; on a diagonal they run through it. A joint then falls
+// between two units across the way the cars go, and between two heights.
+void AddBias(Sample* samples, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Fixed across = Cos(2 * samples[i].heading);
+        const Fixed lean = across < 0 ? -across : across;
+        const Vec bias = RightOf(samples[i].heading);
+        samples[i].at.x += Mul(bias.x, lean) / 2;
+        samples[i].at.y += Mul(bias.y, lean) / 2;
+    }
 }
 
 // Points at equal steps along the samples: one per unit of length, or `wanted` if that is more.
@@ -242,17 +255,19 @@ int BullwheelLine(int kind, Sample* samples) {
 int BuildKind(int kind, const TrackPieceRow& row, TrackPathPoint* out) {
     if (kind == TrackPathKindBullwheelOut || kind == TrackPathKindBullwheelBack) {
         const int n = BullwheelLine(kind, Shifted);
+        AddBias(Shifted, n);
         return SpacePoints(Shifted, n, 0, out);
     }
     const int n = SampleCentreLine(row.line, Samples);
     for (int i = 0; i < n; ++i) {
         const Fixed t = One * i / (n - 1);
         const Fixed offset = LateralOffset(kind, t);
-        const Vec right = RightOf(Samples[i].heading);
+        const Vec right = RightOf(Samples[i].frameHeading);
         Shifted[i] = Samples[i];
         Shifted[i].at.x += Mul(offset, right.x);
         Shifted[i].at.y += Mul(offset, right.y);
     }
+    AddBias(Shifted, n);
     const int points = SpacePoints(Shifted, n, kind == TrackPathKindCentre ? row.line.pathPoints : 0, out);
     if (kind == TrackPathKindChairRight) {
         // run from the end back to the start, facing that way

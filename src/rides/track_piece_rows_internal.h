@@ -58,7 +58,8 @@ constexpr Footprint HalfLoopUp(int endZ) {
 }
 constexpr LineSpec HalfLoopDownLine(const TrackPieceRow& row) {
     const int up = (-row.coords.endZ - 16) / 2;
-    return Segments({Reversed(Banked(Loop(24, up, 2048, 3072), Up)), Loop(24, up, 3072, 4096), Line(32, -16)});
+    return Segments({Reversed(Banked(Loop(24, up, 2048, 3072), row.shape.startBank)),
+                     Banked(Loop(24, up, 3072, 4096), row.shape.endBank), Banked(Line(32, -16), row.shape.endBank)});
 }
 constexpr Footprint HalfLoopDown(int endZ) {
     const int middle = (-endZ - 8) / 16 * 8;
@@ -67,15 +68,15 @@ constexpr Footprint HalfLoopDown(int endZ) {
 }
 // Large half loops: a steep climb moving one tile aside, vertical, and over the top.
 constexpr LineSpec LargeHalfLoopUpLine(int drift) {
-    return Segments({Line(16, 8), Line(57, 114, drift), Loop(32, 32, 724, 1024), Line(0, 132),
-                     Reversed(Banked(Loop(12, 12, 1024, 2048), Up))});
+    return Segments({Line(4, 2), Line(65, 130, drift), Loop(32, 32, 724, 1024), Line(0, 126),
+                     Reversed(Banked(Loop(8, 8, 1024, 2048), Up))});
 }
 constexpr Footprint LargeHalfLoopUp = Tiles({{0, 0, 15, 0, 0, 40}, {-1, 0, 15, 0, 40, 40}, {-1, -1, 15, 0, 64, 48},
                                              {-2, -1, 15, 0, 96, 48}, {-2, -1, 15, 0, 144, 48},
                                              {-2, -1, 15, 0, 192, 48}, {-2, -1, 15, 0, 240, 48}});
 constexpr LineSpec LargeHalfLoopDownLine(int drift) {
-    return Segments({Reversed(Banked(Loop(12, 12, 2048, 3072), Up)), Line(0, -132), Loop(32, 32, 3072, 3372),
-                     Line(57, -114, drift), Line(16, -8)});
+    return Segments({Reversed(Banked(Loop(8, 8, 2048, 3072), Up)), Line(0, -126), Loop(32, 32, 3072, 3372),
+                     Line(65, -130, drift), Line(4, -2)});
 }
 constexpr Footprint LargeHalfLoopDown = Tiles({{0, 0, 15, 0, 0, 16}, {0, 0, 15, 0, -64, 64}, {0, 0, 15, 0, -128, 64},
                                                {0, 0, 15, 0, -176, 48}, {1, 0, 15, 0, -216, 48},

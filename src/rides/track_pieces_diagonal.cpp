@@ -217,11 +217,11 @@ constexpr std::array<TrackPieceRow, 80> MakeRows() {
     }
     {  // 185
         const TrackPieceRow c = Catalogue(0, 2, 64, -32, 0, -280, TrackSlopeFlat, TrackSlopeDown, TrackBankUpsideDown, TrackBankNone, 0x4020, 31, 0, 200, 884736, 695);
-        rows[52] = Piece(c, LargeHalfLoopDown, LargeHalfLoopDownLine(-32), 2048, 63, 31, 0);
+        rows[52] = Piece(c, LargeHalfLoopDown, LargeHalfLoopDownLine(32), 2048, 63, 31, 0);
     }
     {  // 186
         const TrackPieceRow c = Catalogue(0, 2, 64, 32, 0, -280, TrackSlopeFlat, TrackSlopeDown, TrackBankUpsideDown, TrackBankNone, 0x4020, 31, 0, 199, 884736, 696);
-        rows[53] = Piece(c, Mirror(LargeHalfLoopDown), LargeHalfLoopDownLine(32), 2048, 63, 31, 0);
+        rows[53] = Piece(c, Mirror(LargeHalfLoopDown), LargeHalfLoopDownLine(-32), 2048, 63, 31, 0);
     }
     {  // 187
         const TrackPieceRow c = Catalogue(0, 0, -64, 0, 0, -16, TrackSlopeFlat, TrackSlopeFlat, TrackBankNone, TrackBankUpsideDown, 0x4080, 190, 0, 0, 221184, 664);

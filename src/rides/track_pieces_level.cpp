@@ -97,11 +97,11 @@ constexpr std::array<TrackPieceRow, 66> MakeRows() {
     }
     {  // 22
         const TrackPieceRow c = Catalogue(0, 3, -64, -64, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankLeft, TrackBankLeft, 0x000A, 0, 1, 1, 273443, 0);
-        rows[22] = Piece(c, OneTile, StraightLine(c, 1));
+        rows[22] = Piece(c, Turn5, TurnLine(c, 64, -1024, 16));
     }
     {  // 23
         const TrackPieceRow c = Catalogue(0, 1, -64, 64, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankRight, TrackBankRight, 0x000C, 0, 2, 2, 273443, 0);
-        rows[23] = Piece(c, OneTile, StraightLine(c, 1));
+        rows[23] = Piece(c, Mirror(Turn5), TurnLine(c, 64, 1024, 16));
     }
     {  // 24
         const TrackPieceRow c = Catalogue(0, 0, 0, 0, 0, 8, TrackSlopeFlat, TrackSlopeUp, TrackBankLeft, TrackBankNone, 0x0040, 0, 0, 1, 78336, 0);
@@ -161,11 +161,11 @@ constexpr std::array<TrackPieceRow, 66> MakeRows() {
     }
     {  // 38
         const TrackPieceRow c = Catalogue(0, 0, -64, -32, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankNone, TrackBankNone, 0x0000, 13, 0, 0, 229376, 660);
-        rows[38] = Piece(c, SBend, Segments({Arc(40, -605), Arc(40, 605)}));
+        rows[38] = Piece(c, SBend, Segments({Arc(80, -420), Arc(80, 420)}));
     }
     {  // 39
         const TrackPieceRow c = Catalogue(0, 0, -64, 32, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankNone, TrackBankNone, 0x0000, 13, 0, 0, 229376, 661);
-        rows[39] = Piece(c, Mirror(SBend), Segments({Arc(40, 605), Arc(40, -605)}));
+        rows[39] = Piece(c, Mirror(SBend), Segments({Arc(80, 420), Arc(80, -420)}));
     }
     {  // 40
         const TrackPieceRow c = Catalogue(0, 0, -32, -32, 0, 0, TrackSlopeUp, TrackSlopeDown, TrackBankNone, TrackBankNone, 0x4180, 7, 0, 0, 491520, 662);

@@ -77,11 +77,11 @@ constexpr std::array<TrackPieceRow, 67> MakeRows() {
     }
     {  // 83
         const TrackPieceRow c = Catalogue(0, 0, -64, -32, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankNone, TrackBankNone, 0x0000, 0, 0, 0, 233472, 660);
-        rows[17] = Piece(c, SBend, Segments({Arc(40, -605), Arc(40, 605)}));
+        rows[17] = Piece(c, SBend, Segments({Arc(80, -420), Arc(80, 420)}));
     }
     {  // 84
         const TrackPieceRow c = Catalogue(0, 0, -64, 32, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankNone, TrackBankNone, 0x0000, 0, 0, 0, 233472, 661);
-        rows[18] = Piece(c, Mirror(SBend), Segments({Arc(40, 605), Arc(40, -605)}));
+        rows[18] = Piece(c, Mirror(SBend), Segments({Arc(80, 420), Arc(80, -420)}));
     }
     {  // 85
         const TrackPieceRow c = Catalogue(0, 3, -32, -32, 0, 0, TrackSlopeFlat, TrackSlopeFlat, TrackBankNone, TrackBankNone, 0x0002, 0, 3, 3, 158511, 0);
