@@ -14,6 +14,7 @@
 #include "core/records/ride.h"
 #include "core/records/saved_view.h"
 #include "core/records/sprite.h"
+#include "core/records/sprite_views.h"
 #include "core/records/weather.h"
 
 static_assert(std::endian::native == std::endian::little, "stored records are little-endian");

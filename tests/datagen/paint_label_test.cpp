@@ -71,6 +71,17 @@ protected:
         ResetViewports();
         UnloadSpriteData();
     }
+    // An effect sprite at the map's centre whose painter adds the label.
+    static void PlaceLabelSprite() {
+        std::uint16_t index = CreateSprite(true);
+        ASSERT_NE(index, SpriteIndexNone);
+        SpriteRecord& sprite = SpriteTable[index];
+        sprite.spriteKind = SpriteKindMisc;
+        sprite.drawHalfWidth = 64;
+        sprite.drawHeightAbove = 20;
+        sprite.drawHeightBelow = 30;
+        MoveSprite(index, 2048, 2048, LabelZ);
+    }
     std::vector<std::uint8_t> Render() {
         std::vector<std::uint8_t> frame(Width * Height, 0);
         DrawingArea area{.bits = frame.data(), .x = 0, .y = 0, .width = Width, .height = Height};
@@ -89,14 +100,7 @@ protected:
 
 TEST_F(PaintLabelTest, TheLabelIsDrawnOverTheLandAtItsPlace) {
     const std::vector<std::uint8_t> land = Render();
-    std::uint16_t index = CreateSprite(true);
-    ASSERT_NE(index, SpriteIndexNone);
-    SpriteRecord& sprite = SpriteTable[index];
-    sprite.spriteKind = SpriteKindMisc;
-    sprite.drawHalfWidth = 64;
-    sprite.drawHeightAbove = 20;
-    sprite.drawHeightBelow = 30;
-    MoveSprite(index, 2048, 2048, LabelZ);
+    PlaceLabelSprite();
     const std::vector<std::uint8_t> labelled = Render();
 
     const ViewPoint view = ProjectToView(2048, 2048, LabelZ, ViewRotation);
@@ -118,12 +122,6 @@ TEST_F(PaintLabelTest, NoLabelFartherOutThanZoomZero) {
     ResetViewports();
     ClaimViewport(0, 0, Width, Height, 1, 2048, 2048, 16);
     const std::vector<std::uint8_t> land = Render();
-    std::uint16_t index = CreateSprite(true);
-    SpriteRecord& sprite = SpriteTable[index];
-    sprite.spriteKind = SpriteKindMisc;
-    sprite.drawHalfWidth = 64;
-    sprite.drawHeightAbove = 20;
-    sprite.drawHeightBelow = 30;
-    MoveSprite(index, 2048, 2048, LabelZ);
+    PlaceLabelSprite();
     EXPECT_EQ(Render(), land);
 }
