@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "rides/ride_type_lists.h"
 #include "rides/ride_types.h"
+#include "rides/track_piece.h"
+#include "support/test_circuit.h"
 #include "ride_test_support.h"
 
 namespace {
@@ -187,4 +190,31 @@ TEST_F(RideOpenTest, StationToStationRecordsBothEnds) {
     EXPECT_EQ(ride.chairliftEndTiles[1], MakeRideTile(16, 20));
     EXPECT_EQ(ride.chairliftEndHeights[1], 20);
     EXPECT_EQ(Issue(GameCommandSetRideStatus, {index, RideStatusTesting}), 0) << "the status it has: nothing";
+}
+
+TEST_F(RideOpenTest, TheTestCircuitOpensAndAnUnsuitablePieceStopsTrainsThatNeedSuitableTrack) {
+    const int index = Create(15);
+    RideRecord& ride = RideRecords[index];
+    const MapElement* station = LayTestCircuit(index);
+    ASSERT_NE(station, nullptr);
+    const int stationHeight = station->baseHeight;
+    AddStation(ride, 0, 20, 20, stationHeight);
+    EXPECT_EQ(Issue(GameCommandSetRideStatus, {index, RideStatusTesting}), 0) << "the whole circuit, every piece";
+    ASSERT_EQ(Issue(GameCommandSetRideStatus, {index, RideStatusClosed}), 0);
+
+    // The three straights of the far side become one piece that rolls over (three tiles long).
+    for (int tileY = 16; tileY <= 18; ++tileY) Remove(22, tileY);
+    constexpr int RollOver = 52;
+    ASSERT_NE(GetTrackPieceFlags(RollOver) & TrackPieceFlagNotSuitable, 0);
+    ASSERT_NE(PlaceTrackPiece(22, 16, stationHeight * 4, RollOver, 1, index), nullptr);
+    EXPECT_EQ(Issue(GameCommandSetRideStatus, {index, RideStatusTesting}), GameCommandFailure);
+    EXPECT_EQ(CommandErrorReason, TextTrackNotCompleteCircuit);
+
+    ride.operatingMode = OperatingModePoweredLaunch;   // a launch needs no circuit
+    ride.vehicleType = 14;
+    ASSERT_NE(VehicleTypeLimits[14].flags & VehicleTypeLimitNeedsSuitableTrack, 0);
+    EXPECT_EQ(Issue(GameCommandSetRideStatus, {index, RideStatusTesting}), GameCommandFailure);
+    EXPECT_EQ(CommandErrorReason, TextTrackUnsuitableForTrain);
+    ride.vehicleType = 1;
+    EXPECT_EQ(Issue(GameCommandSetRideStatus, {index, RideStatusTesting}), 0);
 }
