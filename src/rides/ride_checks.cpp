@@ -11,7 +11,9 @@ namespace {
 constexpr int MeasurementSlotCount = 8;
 constexpr int BreakdownKindCount = 8;
 
-bool IsTile(std::uint16_t tile) { return tile == RideTileNone || ((tile & 0xFF) < MapSizeTiles && (tile >> 8) < MapSizeTiles); }
+bool IsTile(std::uint16_t tile) {
+    return tile == RideTileNone || ((tile & 0xFF) < MapSizeTiles && (tile >> 8) < MapSizeTiles);
+}
 
 bool IsBelowOrNone(std::uint8_t value, int count) { return value == 0xFF || value < count; }
 

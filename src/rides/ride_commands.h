@@ -10,10 +10,12 @@
 #include "draw/text_format.h"
 
 inline constexpr TextId TextTooManyRides = 631;                  // "Too many rides/attractions"
-inline constexpr TextId TextRideProtected = 618;                 // "Local authority forbids demolition or modifications to this ride"
+// "Local authority forbids demolition or modifications to this ride"
+inline constexpr TextId TextRideProtected = 618;
 inline constexpr TextId TextEntranceNotYetBuilt = 629;           // "Entrance not yet built"
 inline constexpr TextId TextExitNotYetBuilt = 630;               // "Exit not yet built"
-inline constexpr TextId TextMoreThanOneStationInMode = 633;      // "Unable to operate with more than one station platform in this mode"
+// "Unable to operate with more than one station platform in this mode"
+inline constexpr TextId TextMoreThanOneStationInMode = 633;
 inline constexpr TextId TextNotYetConstructed = 634;             // "Not yet constructed !"
 inline constexpr TextId TextRequiresStationPlatform = 635;       // "Requires a station platform"
 inline constexpr TextId TextTrackNotCompleteCircuit = 636;       // "Track is not a complete circuit"

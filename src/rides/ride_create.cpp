@@ -26,7 +26,9 @@ constexpr std::uint16_t ReliabilityNewRide = 0x64FF;
 constexpr std::uint8_t InspectionIntervalNewRide = 2;   // "Every 30 minutes"
 
 // A random index below `count` (count at least 1).
-int RandomBelow(int count) { return static_cast<int>(((GetRandom() & 0xFFFF) * static_cast<std::uint32_t>(count)) >> 16); }
+int RandomBelow(int count) {
+    return static_cast<int>(((GetRandom() & 0xFFFF) * static_cast<std::uint32_t>(count)) >> 16);
+}
 
 bool TrackPresetInUse(int rideIndex, std::uint8_t type, const std::uint8_t (&triple)[3]) {
     for (int other = 0; other < MaxRides; ++other) {
@@ -96,7 +98,9 @@ void SetUpNewRide(int rideIndex, std::uint8_t type) {
     ride.departureFlags = DepartureFlagsNewRide;
     if (row.extraFlags & RideTypeExtraFlagMusicOnByDefault) ride.rideFlags = RideFlagMusicOn;
     ride.musicStyle = row.musicStyle;
-    ride.operatingSetting = static_cast<std::uint8_t>(static_cast<std::uint8_t>(3 * row.settingMinimum + row.settingMaximum) / 4);
+    // The sum is taken in 8 bits, as the setting itself is.
+    const auto settingSum = static_cast<std::uint8_t>(3 * row.settingMinimum + row.settingMaximum);
+    ride.operatingSetting = static_cast<std::uint8_t>(settingSum / 4);
     ride.measurementSlot = 0xFF;
     ride.excitement = RatingNone;
     ride.intensity = RatingNone;

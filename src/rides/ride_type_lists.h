@@ -188,85 +188,89 @@ struct VehicleTypeLimitRow {
 };
 
 inline constexpr VehicleTypeLimitRow VehicleTypeLimits[] = {
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 0: Wooden Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 1: Steel Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 2: Stand-Up Steel Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 3: Inverted Roller Coaster
-    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},                                    // 4: Monorail
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 5: Single-Rail Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 6: Car Ride
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 7: Steel Mini Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 8: Launched Freefall
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 9: Boat Hire
-    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},                                    // 10: Monorail
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 11: Boat Hire
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 12: Bobsled Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 13: Observation Tower
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},    // 14: Steel Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 15: Boat Hire
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 16: Wooden Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 17: Steel Mini Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 18: Water Slide
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 19: Mine Train Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 20: Suspended Single-Rail Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 21: Wooden Wild Mouse Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 22: Suspended Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},    // 23: Steel Corkscrew Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 24: Boat Hire
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 25: Hedge Maze
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 26: Spiral Slide
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 27: Go Karts
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 28: Log Flume
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 29: River Rapids
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 30: Dodgems
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 31: Swinging Ship
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 32: Swinging Inverter Ship
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 33: Ice Cream Stall
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 34: Car Ride
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 35: Merry-Go-Round
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 36: Ferris Wheel
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 37: Motion Simulator
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 38: 3D Cinema
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 39: Top Spin
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 40: Space Rings
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 41: Reverse Freefall Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 42: Vertical Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 43: Twist
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 44: Haunted House
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 45: Circus Show
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 46: Ghost Train
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 47: Wooden Twister Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 48: Wooden Side-Friction Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 49: Steel Wild Mouse Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 50: Virginia Reel
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 51: River Ride
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 52: Cycle Monorail
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 53: Flying Roller Coaster
-    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},                                    // 54: Suspended Monorail
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 55: (empty name)
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 56: Wooden Reverser Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 57: Heartline Twister Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 58: Miniature Golf
-    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},                                    // 59: Miniature Railway
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 60: Steel Twister Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 61: Steel Twister Roller Coaster
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 62: Roto-Drop
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},                                     // 63: Chairlift
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 64: Flying Saucers
-    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},                                       // 65: Crooked House
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 66: Cycle Railway
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},    // 67: Steel Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 68: Mine Train Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 69: Inverted Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 70: Vertical Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 71: Steel Twister Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 72: Flying Roller Coaster
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},                                     // 73: Bobsled Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 74: Log Flume
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 75: River Rapids
-    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},    // 76: Stand-Up Steel Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 77: Single-Rail Roller Coaster
-    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},                                     // 78: Ghost Train
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 0: Wooden Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 1: Steel Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 2: Stand-Up Steel Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 3: Inverted Roller Coaster
+    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},  // 4: Monorail
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 5: Single-Rail Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 6: Car Ride
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 7: Steel Mini Roller Coaster
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 8: Launched Freefall
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 9: Boat Hire
+    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},  // 10: Monorail
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 11: Boat Hire
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 12: Bobsled Roller Coaster
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 13: Observation Tower
+    // 14: Steel Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 15: Boat Hire
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 16: Wooden Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 17: Steel Mini Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 18: Water Slide
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 19: Mine Train Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 20: Suspended Single-Rail Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 21: Wooden Wild Mouse Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 22: Suspended Roller Coaster
+    // 23: Steel Corkscrew Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 24: Boat Hire
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 25: Hedge Maze
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 26: Spiral Slide
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 27: Go Karts
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 28: Log Flume
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 29: River Rapids
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 30: Dodgems
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 31: Swinging Ship
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 32: Swinging Inverter Ship
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 33: Ice Cream Stall
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 34: Car Ride
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 35: Merry-Go-Round
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 36: Ferris Wheel
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 37: Motion Simulator
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 38: 3D Cinema
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 39: Top Spin
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 40: Space Rings
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 41: Reverse Freefall Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 42: Vertical Roller Coaster
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 43: Twist
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 44: Haunted House
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 45: Circus Show
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 46: Ghost Train
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 47: Wooden Twister Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 48: Wooden Side-Friction Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 49: Steel Wild Mouse Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 50: Virginia Reel
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 51: River Ride
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 52: Cycle Monorail
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 53: Flying Roller Coaster
+    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},  // 54: Suspended Monorail
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 55: (empty name)
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 56: Wooden Reverser Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 57: Heartline Twister Roller Coaster
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 58: Miniature Golf
+    {.minCars = 3, .maxCars = 10, .fixedTrains = 255, .flags = 0},  // 59: Miniature Railway
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 60: Steel Twister Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 61: Steel Twister Roller Coaster
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 62: Roto-Drop
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 255, .flags = 0},  // 63: Chairlift
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 64: Flying Saucers
+    {.minCars = 1, .maxCars = 1, .fixedTrains = 1, .flags = 0},  // 65: Crooked House
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 66: Cycle Railway
+    // 67: Steel Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 68: Mine Train Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 69: Inverted Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 70: Vertical Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 71: Steel Twister Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 72: Flying Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = 0},  // 73: Bobsled Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 74: Log Flume
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 75: River Rapids
+    // 76: Stand-Up Steel Roller Coaster
+    {.minCars = 2, .maxCars = 8, .fixedTrains = 255, .flags = VehicleTypeLimitNeedsSuitableTrack},
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 77: Single-Rail Roller Coaster
+    {.minCars = 1, .maxCars = 4, .fixedTrains = 255, .flags = 0},  // 78: Ghost Train
 };
 static_assert(std::size(VehicleTypeLimits) == VehicleTypeCount);
 
@@ -300,7 +304,8 @@ inline constexpr VehicleColourPresetList VehicleTypeColourPresets[] = {
     // 9: Boat Hire
     {.count = 1, .pairs = {{19, 28}}},
     // 10: Monorail
-    {.count = VehicleColourPresetPerTrain, .pairs = {{18, 24}, {22, 1}, {29, 22}, {10, 7}, {31, 3}, {13, 18}, {8, 15}, {25, 25}, {31, 5}, {10, 28}, {25, 17}, {8, 27}}},
+    {.count = VehicleColourPresetPerTrain, .pairs = {{18, 24}, {22, 1}, {29, 22}, {10, 7}, {31, 3}, {13, 18},
+         {8, 15}, {25, 25}, {31, 5}, {10, 28}, {25, 17}, {8, 27}}},
     // 11: Boat Hire
     {.count = 5, .pairs = {{17, 26}, {22, 24}, {14, 9}, {5, 11}, {9, 14}}},
     // 12: Bobsled Roller Coaster
@@ -388,7 +393,8 @@ inline constexpr VehicleColourPresetList VehicleTypeColourPresets[] = {
     // 53: Flying Roller Coaster
     {.count = 1, .pairs = {{15, 7}}},
     // 54: Suspended Monorail
-    {.count = VehicleColourPresetPerTrain, .pairs = {{10, 16}, {3, 11}, {12, 19}, {19, 13}, {18, 28}, {11, 17}, {22, 1}, {16, 2}, {0, 1}, {12, 30}, {15, 28}, {6, 27}}},
+    {.count = VehicleColourPresetPerTrain, .pairs = {{10, 16}, {3, 11}, {12, 19}, {19, 13}, {18, 28}, {11, 17},
+         {22, 1}, {16, 2}, {0, 1}, {12, 30}, {15, 28}, {6, 27}}},
     // 55: (empty name)
     {.count = 4, .pairs = {{25, 19}, {13, 14}, {21, 12}, {8, 25}}},
     // 56: Wooden Reverser Roller Coaster
@@ -398,7 +404,8 @@ inline constexpr VehicleColourPresetList VehicleTypeColourPresets[] = {
     // 58: Miniature Golf
     {.count = 5, .pairs = {{15, 18}, {2, 29}, {11, 10}, {17, 28}, {0, 16}}},
     // 59: Miniature Railway
-    {.count = VehicleColourPresetPerTrain, .pairs = {{23, 21}, {20, 15}, {2, 19}, {13, 22}, {11, 0}, {21, 24}, {5, 30}, {17, 12}, {15, 0}, {5, 16}, {5, 9}, {25, 2}}},
+    {.count = VehicleColourPresetPerTrain, .pairs = {{23, 21}, {20, 15}, {2, 19}, {13, 22}, {11, 0}, {21, 24},
+         {5, 30}, {17, 12}, {15, 0}, {5, 16}, {5, 9}, {25, 2}}},
     // 60: Steel Twister Roller Coaster
     {.count = 4, .pairs = {{1, 19}, {19, 14}, {5, 9}, {24, 20}}},
     // 61: Steel Twister Roller Coaster
