@@ -42,6 +42,7 @@ void InvalidateRideWindow(int) {}
 void InvalidateRideList(bool) {}
 void InvalidateRideVehicles(int) {}
 void CloseRideConstructionWindow(int) {}
+void RemoveRideConstructionPreview(int) {}
 void CloseRideWindowsOnDemolish(int, bool) {}
 void ShowRideProblemElement(int, int, int, int, int) {}
 void RerouteGuestsToEntrance(int) {}

@@ -47,6 +47,9 @@ void InvalidateRideVehicles(int rideIndex);
 // Closes the construction window when it works on this ride (it removes its provisional piece).
 // Pending: no windows.
 void CloseRideConstructionWindow(int rideIndex);
+// When the construction window works on this ride, its provisional piece is taken off the map.
+// Pending: no windows, so no provisional pieces.
+void RemoveRideConstructionPreview(int rideIndex);
 // Closes the windows a demolished ride leaves behind: the construction window (unless
 // `keepConstruction`), the ride's window, the demolish prompt and the marketing window.
 // Pending: no windows.

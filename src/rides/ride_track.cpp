@@ -104,7 +104,7 @@ bool CheckTrackCircuit(const TrackCursor& start, TrackCursor& problem) {
     const int rideIndex = GetTrackRideIndex(*start.element);
     const RideRecord* ride = GetRide(rideIndex);
     if (!ride || ride->rideType == RideTypeHedgeMaze) return false;
-    CloseRideConstructionWindow(rideIndex);
+    RemoveRideConstructionPreview(rideIndex);
     const bool hasTwin = RideHasTwin(*start.element);
     TrackWalker walker;
     BeginTrackWalk(&walker, start);
