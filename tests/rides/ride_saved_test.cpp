@@ -17,6 +17,7 @@
 #include "rides/ride_checks.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
+#include "rides/ride_window_state.h"
 #include "rides/rides_install.h"
 #include "support/playable_park.h"
 #include "support/temp_folder.h"
@@ -162,4 +163,16 @@ TEST(RideRecordLayout, FieldsLieWhereSavedGamesKeepThem) {
     EXPECT_EQ(bytes[377], 9);
     EXPECT_EQ(offsetof(ParkStateBlock, rideRecords) + 254 * sizeof(RideRecord) + sizeof(RideRecord),
               offsetof(ParkStateBlock, frameCounter));
+}
+
+TEST_F(RideSavedGameTest, TheTitleResetFreesEveryRideAndTheRideWindowsChoices) {
+    for (int type : {0, 36}) ASSERT_NE(Issue(GameCommandCreateRide, {type}), GameCommandFailure);
+    NewRideWindowTab = 3;
+    NewRideHighlightedType[2] = 15;
+    RideListInfoType = 4;
+    ResetGameState();
+    for (int index = 0; index < MaxRides; ++index) ASSERT_EQ(GetRide(index), nullptr) << index;
+    EXPECT_EQ(NewRideWindowTab, 0);
+    EXPECT_EQ(NewRideHighlightedType[2], 0xFF);
+    EXPECT_EQ(RideListInfoType, 0);
 }
