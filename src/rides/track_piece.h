@@ -169,6 +169,36 @@ struct TrackPieceRow {
     TrackCentreLine line{};
 };
 
+// Names of the track piece groups (bits of a ride type's track groups); TextIdNone for the
+// groups the player is never shown.
+inline constexpr int TrackGroupCount = 36;
+inline constexpr TextId TrackGroupNames[TrackGroupCount] = {
+    TextIdNone, TextIdNone, TextIdNone, TextIdNone, TextIdNone, TextIdNone,
+    643,  // 6 "Banked Curves"
+    644,  // 7 "Vertical Loop"
+    TextIdNone, TextIdNone, TextIdNone, TextIdNone,
+    645,  // 12 "Steep Twist"
+    TextIdNone, TextIdNone, TextIdNone, TextIdNone,
+    646,  // 17 "In-Line Twist"
+    647,  // 18 "Half Loop"
+    648,  // 19 "Corkscrew"
+    TextIdNone,
+    649,  // 21 "Banked Helix"
+    649,  // 22 "Banked Helix"
+    650,  // 23 "Helix"
+    TextIdNone, TextIdNone,
+    1930, // 26 "On-Ride Photo"
+    651,  // 27 "Water Splash"
+    652,  // 28 "Vertical Drop"
+    653,  // 29 "Barrel Roll"
+    654,  // 30 "Launched Lift Hill"
+    655,  // 31 "Large Loop and Half Loop"
+    TextIdNone,
+    656,  // 33 "Reverser Turntable"
+    657,  // 34 "Heartline Roll"
+    658,  // 35 "Reversing Sections"
+};
+
 // The row of `piece` (0..TrackPieceCount-1; checked by the caller).
 const TrackPieceRow& GetTrackPieceRow(int piece);
 inline bool IsValidTrackPiece(int piece) { return piece >= 0 && piece < TrackPieceCount; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <initializer_list>
 
 #include "rides/track_piece.h"
 
