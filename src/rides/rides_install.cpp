@@ -38,11 +38,11 @@ bool TrackTakesWallOnSide(const MapElement& track, int side) {
     return row && (row->wallSides[GetTrackSequence(track)] & (1 << (side & 3))) != 0;
 }
 
-bool TrackTakesPathOnSide(const MapElement& track, int side) {
+std::uint8_t GetTrackPathSides(const MapElement& track) {
     const TrackPieceRow* row = GetElementRow(track);
-    if (!row) return false;
+    if (!row) return 0;
     const std::uint8_t flags = row->sequenceFlags[GetTrackSequence(track)];
-    return (flags & TrackSequencePath) && (flags & (1 << (side & 3)));
+    return (flags & TrackSequencePath) ? static_cast<std::uint8_t>(flags & TrackSequenceSideMask) : 0;
 }
 
 void InstallRides() {

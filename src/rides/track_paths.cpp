@@ -212,6 +212,7 @@ void AddBias(Sample* samples, int count) {
 
 // Points at equal steps along the samples: one per unit of length, or `wanted` if that is more.
 int SpacePoints(const Sample* samples, int count, int wanted, TrackPathPoint* out) {
+    if (count < 2) return 0;
     Along[0] = 0;
     for (int i = 1; i < count; ++i) {
         const Fixed dx = samples[i].at.x - samples[i - 1].at.x;
@@ -351,6 +352,7 @@ TrackBankImage GetBankImage(int bank) {
 
 void BuildVehicleTrackPaths() {
     if (Built) return;
+    PoolUsed = 0;
     for (int stored = 0; stored < StoredKinds; ++stored) {
         for (int piece = 0; piece < TrackPieceCount; ++piece) {
             const int count = BuildKind(KindOfStored[stored], GetTrackPieceRow(piece), Scratch);

@@ -247,12 +247,11 @@ TEST_F(TrackNavigation, WallsStandOnlyBesideLevelStraightsAndPathsMeetStallFront
     MapElement stall{};
     stall.typeAndDirection = MapElementTypeTrack << 2;
     SetTrackPiece(stall, 118);
-    EXPECT_TRUE(TrackTakesPathOnSide(stall, 0));
-    for (int side : {1, 2, 3}) EXPECT_FALSE(TrackTakesPathOnSide(stall, side));
-    SetTrackPiece(stall, TrackPieceFlat);
-    EXPECT_FALSE(TrackTakesPathOnSide(stall, 1));
+    EXPECT_EQ(GetTrackPathSides(stall), 0x01);
+    SetTrackPiece(stall, TrackPieceMiddleStation);   // entrances on its long sides, but no path
+    EXPECT_EQ(GetTrackPathSides(stall), 0);
     SetTrackPiece(stall, 240);
-    EXPECT_FALSE(TrackTakesPathOnSide(stall, 0));
+    EXPECT_EQ(GetTrackPathSides(stall), 0);
     EXPECT_FALSE(TrackTakesWallOnSide(stall, 1));
 }
 
