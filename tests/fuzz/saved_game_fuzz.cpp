@@ -27,6 +27,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/host.h"
 #include "support/playable_park.h"
+#include "ui/ui_install.h"
 #include "world/map_store.h"
 #include "world/world_install.h"
 
@@ -161,6 +162,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Host = &HeadlessHost;
     HeadlessReset();
     InstallWorld();
+    InstallUi();
     InstallPark();
     InstallRides();
     if (!mkdtemp(Folder)) Fail("mkdtemp failed");

@@ -3,6 +3,7 @@
 #include "core/game_steps.h"
 #include "park/park_install.h"
 #include "rides/rides_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
 TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     ResetGameSteps();
     InstallWorld();
+    InstallUi();
     InstallPark();
     InstallRides();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
@@ -26,7 +28,7 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {
     ResetGameSteps();
     ASSERT_NE(FindUnfilledGameStep(), nullptr);
-    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetSprites") << "the first row no folder installed";
+    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetWindowSystem") << "the first row no folder installed";
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
     InstallWorld();
     InstallGameStep(GameStepUpdateAllGuests, [] {});
