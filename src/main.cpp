@@ -11,6 +11,7 @@
 #include "platform/error_trapper.h"
 #include "platform/host.h"
 #include "platform/shell.h"
+#include "world/footpath_hooks.h"
 #include "world/world_install.h"
 
 namespace {
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
                      step->name);
+        return ShellExitCrash;
+    }
+    if (const WorldHookRow* hook = FindUnfilledWorldHook()) {
+        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the hook %s\n", hook->folder,
+                     hook->name);
         return ShellExitCrash;
     }
     if (const ParkCheckRow* check = FindUnfilledParkCheck()) {

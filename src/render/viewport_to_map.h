@@ -45,7 +45,3 @@ ScreenMapPoint ScreenToMapOnLandOrWater(int screenX, int screenY);
 // As ScreenToMapOnLandOrPath, except over a ride entrance or exit that joins paths: then the
 // entrance's tile and the direction of its path side in `side`.
 ScreenMapPoint ScreenToMapWithDirection(int screenX, int screenY);
-
-// The relative sides (bit s = side s) on which an entrance element joins paths. The footpath code
-// installs its table at start; until then no entrance joins a path.
-extern std::uint8_t (*EntrancePathSidesRoutine)(const MapElement& entrance);

@@ -3,6 +3,8 @@
 
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
+#include "world/footpath_commands.h"
+#include "world/footpath_connect.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
@@ -34,6 +36,8 @@ void InstallWorld() {
     InstallGameStep(GameStepCompactMapElements, CompactMapElements);
     InstallGameStep(GameStepClearFreeSprites, ClearFreeSprites);
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
+    InstallFootpathCommands();
+    MapAnimationHandlers[MapAnimationKindQueuePath] = AnimateQueuePathElement;
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);
     InstallParkCheck(ParkCheckSpriteLists, CheckSpriteLists);
 }

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/shell.h"
 #include "png_writer.h"
+#include "world/footpath_hooks.h"
 #include "world/world_install.h"
 
 namespace {
@@ -167,6 +168,11 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     if (const GameStepRow* step = FindUnfilledGameStep()) {
         std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
                      step->folder, step->name);
+        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
+    }
+    if (const WorldHookRow* hook = FindUnfilledWorldHook()) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the hook %s\n", hook->folder,
+                     hook->name);
         return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
     }
     if (const ParkCheckRow* check = FindUnfilledParkCheck()) {

@@ -1,0 +1,6 @@
+// The stand-ins of the world's routines still to come; each does nothing.
+#include "world/pending_world.h"
+
+void RemoveBannersOnPath(int, int, const MapElement&) {}
+void RemoveLitterOnTile(int, int, int) {}
+void InvalidateWallsOnTile(int, int, int) {}
