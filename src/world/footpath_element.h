@@ -132,6 +132,12 @@ inline constexpr PathAdditionRow PathAdditions[] = {
 };
 static_assert(std::size(PathAdditions) == PathAdditionCount);
 
+// The PathAdditionFlag bits of the path's addition; 0 for a value no addition has (a damaged park).
+inline std::uint8_t GetPathAdditionFlags(const MapElement& path) {
+    int addition = GetPathAddition(path);
+    return addition < PathAdditionCount ? PathAdditions[addition].flags : 0;
+}
+
 // The texts the path commands leave as reasons.
 inline constexpr TextId TextTooLow = 122;                      // "Too low !"
 inline constexpr TextId TextTooHigh = 123;                     // "Too high !"

@@ -24,7 +24,7 @@ inline constexpr std::uint16_t RideStationNoEntrance = 0xFFFF;
 inline constexpr int RideStationCount = 4;
 
 struct RideStationHookTable {
-    // rides: true when ride slot `ride` (0..255) holds a ride.
+    // rides: true when ride slot `ride` (0..254, from the map: may name no slot) holds a ride.
     bool (*rideExists)(int ride);
     // rides: the entrance position of station 0..3 of an existing ride, or RideStationNoEntrance.
     std::uint16_t (*stationEntrance)(int ride, int station);

@@ -2,6 +2,7 @@
 
 #include "core/game_steps.h"
 #include "park/park_install.h"
+#include "world/footpath_hooks.h"
 #include "world/world_install.h"
 
 namespace {
@@ -19,6 +20,8 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     InstallPark();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
+    EXPECT_EQ(FindUnfilledWorldHook(), nullptr);
+    EXPECT_EQ(FindStalePendingWorldHook(), nullptr);
 }
 
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {

@@ -1,6 +1,8 @@
 #include "world/footpath_test_support.h"
 
 #include "world/pending_world.h"
+#include "core/game_steps.h"
+#include "world/world_install.h"
 #include "world/world_texts.h"
 
 namespace {
@@ -174,6 +176,15 @@ TEST_F(FootpathTest, EveryHookSlotIsFilledOrPending) {
     FootpathHooks.trackPathSides = [](const MapElement&) -> std::uint8_t { return 0; };
     ASSERT_NE(FindStalePendingWorldHook(), nullptr) << "a filled slot still listed pending";
     EXPECT_STREQ(FindStalePendingWorldHook()->name, "FootpathHooks.trackPathSides");
+}
+
+TEST_F(FootpathTest, TheWorldInstallsTheCommandsAndTheQueueAnimation) {
+    ResetGameCommands();
+    InstallWorld();
+    EXPECT_EQ(GameCommandTable[GameCommandPlaceFootpath].run, GameCmdPlaceFootpath);
+    EXPECT_EQ(GameCommandTable[GameCommandRemoveFootpath].run, GameCmdRemoveFootpath);
+    EXPECT_EQ(MapAnimationHandlers[MapAnimationKindQueuePath], AnimateQueuePathElement);
+    ResetGameSteps();
 }
 
 }  // namespace
