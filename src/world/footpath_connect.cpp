@@ -2,6 +2,7 @@
 #include "world/footpath_connect.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "world/direction.h"
 #include "world/entrance_element.h"
@@ -101,7 +102,7 @@ bool IsRideEntranceOrExit(const MapElement& element) {
            (GetEntranceKind(element) == EntranceKindRideEntrance || GetEntranceKind(element) == EntranceKindRideExit);
 }
 
-int CountEdges(const MapElement& path) { return __builtin_popcount(GetPathEdges(path)); }
+int CountEdges(const MapElement& path) { return std::popcount(GetPathEdges(path)); }
 
 struct Candidate {
     int priority = 0;

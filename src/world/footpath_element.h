@@ -138,12 +138,8 @@ inline std::uint8_t GetPathAdditionFlags(const MapElement& path) {
     return addition < PathAdditionCount ? PathAdditions[addition].flags : 0;
 }
 
-// The texts the path commands leave as reasons.
-inline constexpr TextId TextTooLow = 122;                      // "Too low !"
-inline constexpr TextId TextTooHigh = 123;                     // "Too high !"
+// The texts only the path commands leave as reasons (world/world_texts.h has the shared ones).
 inline constexpr TextId TextLandSlopeUnsuitable = 132;         // "Land slope unsuitable"
 inline constexpr TextId TextCantBuildOnSlopedFootpath = 133;   // "Can't build this on sloped footpath"
 inline constexpr TextId TextCantPlaceOnQueueArea = 134;        // "Cannot place these on queue area"
-inline constexpr TextId TextCantBuildUnderwater = 135;         // "Can't build this underwater!"
 inline constexpr TextId TextTooHighForSupports = 136;          // "Too high for supports!"
-inline constexpr TextId TextEmpty = 0;                         // "": a command with arguments it never takes

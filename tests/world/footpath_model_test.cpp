@@ -2,6 +2,7 @@
 // after each command the paths must agree with a model of what connections mean.
 #include "world/footpath_test_support.h"
 
+#include <bit>
 #include <random>
 #include <set>
 #include <string>
@@ -133,7 +134,7 @@ std::string CheckPaths() {
                     bool agrees = other != nullptr && ((other->data[2] >> ((d + 2) % 4)) & 1);
                     if (!agrees && !EntranceJoins(next, edge, d)) fault(tile, path, "an edge its neighbour does not return");
                 }
-                if (queue && __builtin_popcount(edges) > 2) fault(tile, path, "a queue with more than two edges");
+                if (queue && std::popcount(static_cast<unsigned>(edges)) > 2) fault(tile, path, "a queue with more than two edges");
                 for (int c = 0; c < 4; ++c) {
                     bool block = !queue && !sloped && FlatFootpath(StepTile(tile, c), path.baseHeight) &&
                                  FlatFootpath(StepTile(StepTile(tile, c), c + 1), path.baseHeight) &&

@@ -21,6 +21,7 @@
 #include "world/map_selection.h"
 #include "world/map_store.h"
 #include "world/map_test_support.h"
+#include "world/world_texts.h"
 
 // The rides the hook table answers for: slot -> stations' entrances and heights.
 struct FakeRide {
