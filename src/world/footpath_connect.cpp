@@ -203,7 +203,7 @@ void UpdatePathEdgesAtTile() {
     for (int index = 0; index < RideQueueRelinkCount; ++index) {
         int ride = RideQueueRelinkList[index];
         if (!RideStationHooks.rideExists(ride)) continue;
-        for (int station = 0; station < RideStationCount; ++station) {
+        for (int station = 0; station < StationsPerRide; ++station) {
             std::uint16_t position = RideStationHooks.stationEntrance(ride, station);
             if (position == RideStationNoEntrance) continue;
             TilePoint tile{(position & 0xFF) * TileSize, (position >> 8) * TileSize};

@@ -21,7 +21,7 @@ extern FootpathHookTable FootpathHooks;
 
 // A station's entrance position: tile x in the low byte, tile y in the high byte.
 inline constexpr std::uint16_t RideStationNoEntrance = 0xFFFF;
-inline constexpr int RideStationCount = 4;
+inline constexpr int StationsPerRide = 4;
 
 struct RideStationHookTable {
     // rides: true when ride slot `ride` (0..254, from the map: may name no slot) holds a ride.

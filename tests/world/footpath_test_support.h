@@ -26,9 +26,9 @@
 // The rides the hook table answers for: slot -> stations' entrances and heights.
 struct FakeRide {
     bool exists = false;
-    std::uint16_t entrance[RideStationCount] = {RideStationNoEntrance, RideStationNoEntrance, RideStationNoEntrance,
+    std::uint16_t entrance[StationsPerRide] = {RideStationNoEntrance, RideStationNoEntrance, RideStationNoEntrance,
                                                 RideStationNoEntrance};
-    int height[RideStationCount] = {};
+    int height[StationsPerRide] = {};
 };
 inline FakeRide FakeRides[256];
 inline std::vector<std::pair<int, int>> SeatedStandUps;   // tiles (world corners) where guests stood up
