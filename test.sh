@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh
+# No folder includes a header of a folder above it.
+scripts/check-includes.sh
 jobs=$(nproc)
 
 build() {   # build DIR [cmake options...]; with $target set, only that target

@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/core_install.h"
 #include "core/frame.h"
-#include "core/game_steps.h"
-#include "core/saved_game_checks.h"
+#include "core/start_check.h"
 #include "park/park_install.h"
 #include "platform/error_trapper.h"
+#include "platform/hook_slots.h"
 #include "platform/host.h"
 #include "platform/shell.h"
-#include "world/footpath_hooks.h"
+#include "render/render_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -36,24 +37,16 @@ int main(int argc, char** argv) {
         return ShellExitNoHost;
     }
     Host = host;
+    InstallCore();
     InstallWorld();
+    InstallRender();
     InstallPark();
-    if (const GameStepRow* step = FindUnfilledGameStep()) {
-        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the game step %s\n", step->folder,
-                     step->name);
+    FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
+    if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
+        std::fprintf(stderr, "vellorama: the %s folder filled no routine for the %s %s\n", row.folder, row.table,
+                     row.name);
         return ShellExitCrash;
     }
-    if (const WorldHookRow* hook = FindUnfilledWorldHook()) {
-        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the hook %s\n", hook->folder,
-                     hook->name);
-        return ShellExitCrash;
-    }
-    if (const ParkCheckRow* check = FindUnfilledParkCheck()) {
-        std::fprintf(stderr, "vellorama: the %s folder installed no routine for the park check %s\n", check->folder,
-                     check->name);
-        return ShellExitCrash;
-    }
-    GameFrameRoutine = RunGameFrame;
     InstallCrashHandlers();
     return RunShell(argc > 1 ? argv[1] : "");
 }

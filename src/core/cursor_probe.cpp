@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/game_steps.h"
 #include "core/platform_call.h"
 #include "core/settings_file.h"

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/data_file_sizes.h"
-#include "core/fatal_error.h"
+#include "draw/fatal_error.h"
 #include "draw/image_store.h"
 #include "draw/screenshot.h"
 #include "platform/files.h"
 #include "platform/physical_memory.h"
+#include "platform/hook_slots.h"
 #include "platform/shell.h"
 
 namespace {
@@ -126,7 +127,8 @@ void SetGameRoots(const char* installRoot, const char* sourceRoot) {
     BuildFolder(SavedGamesFolder, "\\Saved Games\\");
     BuildFolder(ScenarioPattern, "\\Scenarios\\*.SC4");
     BuildFolder(TrackDesignPattern, "\\Tracks\\*.TD4");
-    ImageStoreFilePath = GetDataFilePath;   // the image store and screenshots sit below this folder
+    // The image store and screenshots sit below this folder.
+    FillHook(HookSlotImageStoreFilePath, ImageStoreFilePath, &GetDataFilePath);
     ScreenshotFolder = InstallRootSlash;
 }
 

@@ -1,7 +1,9 @@
 // The park's calendar and the upkeep it paces.
 #include "core/date.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "platform/shell.h"
 
@@ -68,6 +70,21 @@ bool (*TryCreateWaterBirdsRoutine)() = NoWaterBirds;
 void InstallDateHook(DateHook hook, DateHookRoutine routine) { DateHookRoutines[hook] = routine; }
 
 bool IsDateHookEmpty(DateHook hook) { return DateHookRoutines[hook] == NoUpkeep; }
+
+namespace {
+
+const DateHookRow* FindDateHook(bool filled, bool pending) {
+    for (int hook = 0; hook < DateHookCount; ++hook) {
+        const bool listed = std::find(std::begin(PendingDateHooks), std::end(PendingDateHooks), hook) != std::end(PendingDateHooks);
+        if (!IsDateHookEmpty(static_cast<DateHook>(hook)) == filled && listed == pending) return &DateHookRows[hook];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const DateHookRow* FindUnfilledDateHook() { return FindDateHook(false, false); }
+const DateHookRow* FindStalePendingDateHook() { return FindDateHook(true, true); }
 
 void ResetDateHooks() {
     DateHookRoutines = StartRoutines();

@@ -60,29 +60,38 @@ enum DateHook : std::uint8_t {
 struct DateHookRow {
     DatePeriod period = DatePeriodDay;
     const char* name = "";
+    const char* folder = "";   // the folder whose Install fills the row
 };
 
 inline constexpr DateHookRow DateHookRows[] = {
-    {DatePeriodDay, "UpdateWeeklyProfitFigure"},
-    {DatePeriodDay, "TickQueueTime"},
-    {DatePeriodDay, "UpdateLocalClock"},
-    {DatePeriodDay, "DecayCasualtyPenalty"},
-    {DatePeriodQuarterMonth, "PayStaffWages"},
-    {DatePeriodQuarterMonth, "ChargeWeeklyResearchCost"},
-    {DatePeriodQuarterMonth, "BookLoanInterest"},
-    {DatePeriodQuarterMonth, "TickMarketingCampaigns"},
-    {DatePeriodQuarterMonth, "PostGuestComplaintNews"},
-    {DatePeriodQuarterMonth, "CheckRidePathConnections"},
-    {DatePeriodQuarterMonth, "BringSpringWaterBirds"},
-    {DatePeriodQuarterMonth, "RecordParkHistory"},
-    {DatePeriodQuarterMonth, "UpdateParkSize"},
-    {DatePeriodHalfMonth, "BookRideRunningCosts"},
-    {DatePeriodMonth, "RollFinanceMonth"},
-    {DatePeriodMonth, "CheckScenarioObjective"},
-    {DatePeriodMonth, "AdviseEntranceFee"},
-    {DatePeriodMonth, "UpdateAwards"},
+    {DatePeriodDay, "UpdateWeeklyProfitFigure", "park"},
+    {DatePeriodDay, "TickQueueTime", "park"},
+    {DatePeriodDay, "UpdateLocalClock", "core"},
+    {DatePeriodDay, "DecayCasualtyPenalty", "park"},
+    {DatePeriodQuarterMonth, "PayStaffWages", "park"},
+    {DatePeriodQuarterMonth, "ChargeWeeklyResearchCost", "park"},
+    {DatePeriodQuarterMonth, "BookLoanInterest", "park"},
+    {DatePeriodQuarterMonth, "TickMarketingCampaigns", "park"},
+    {DatePeriodQuarterMonth, "PostGuestComplaintNews", "park"},
+    {DatePeriodQuarterMonth, "CheckRidePathConnections", "rides"},
+    {DatePeriodQuarterMonth, "BringSpringWaterBirds", "core"},
+    {DatePeriodQuarterMonth, "RecordParkHistory", "park"},
+    {DatePeriodQuarterMonth, "UpdateParkSize", "park"},
+    {DatePeriodHalfMonth, "BookRideRunningCosts", "rides"},
+    {DatePeriodMonth, "RollFinanceMonth", "park"},
+    {DatePeriodMonth, "CheckScenarioObjective", "park"},
+    {DatePeriodMonth, "AdviseEntranceFee", "park"},
+    {DatePeriodMonth, "UpdateAwards", "park"},
 };
 static_assert(std::size(DateHookRows) == DateHookCount);
+
+// Rows whose folder has not landed yet: they do nothing until it installs its routine.
+inline constexpr DateHook PendingDateHooks[] = {
+    DateHookTickQueueTime, DateHookDecayCasualtyPenalty, DateHookPayStaffWages, DateHookChargeWeeklyResearchCost,
+    DateHookPostGuestComplaintNews, DateHookCheckRidePathConnections, DateHookRecordParkHistory,
+    DateHookUpdateParkSize, DateHookBookRideRunningCosts, DateHookCheckScenarioObjective, DateHookAdviseEntranceFee,
+    DateHookUpdateAwards,
+};
 
 using DateHookRoutine = void (*)();
 
@@ -90,11 +99,16 @@ using DateHookRoutine = void (*)();
 void InstallDateHook(DateHook hook, DateHookRoutine routine);
 // Whether a row still holds its no-op (its owner has not installed it).
 bool IsDateHookEmpty(DateHook hook);
+// The start-up check: a row that holds its no-op and is not pending, or one filled while still
+// pending (the list is stale); null when there is none.
+const DateHookRow* FindUnfilledDateHook();
+const DateHookRow* FindStalePendingDateHook();
 // Every row back to its start routine (the date's own, or the no-op).
 void ResetDateHooks();
 
 // One try at bringing water birds to the park's water: true when birds came. The effects code
 // installs it; until then no birds come.
+// Filled with FillHook, slot HookSlotTryCreateWaterBirds (platform/hook_slots.h).
 extern bool (*TryCreateWaterBirdsRoutine)();
 
 // MonthsElapsed, MonthProgress and DateTickCounter to 0.

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/cursor_probe.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/game_command.h"
 #include "core/game_command_pause.h"
 #include "core/game_start.h"
 #include "core/game_steps.h"
 #include "core/game_tick.h"
 #include "core/intro.h"
+#include "core/park_state.h"
 #include "core/pending_steps.h"
 #include "core/platform_call.h"
 #include "draw/palette.h"
@@ -79,8 +80,8 @@ void RunParkFrame() {
     RunGameStep(GameStepUpdateWindowsAndDraw);
     ++FrameCounter;
     SetCommandPlayer(1);
-    UpdatePaletteEffects(GameMilliseconds);
-    DrawScreenOverlays();
+    UpdatePaletteEffects(GameMilliseconds, ParkState.weatherState.gloomLevel);
+    DrawScreenOverlays(ParkState.weatherState.rainLevel, ParkState.gameTickCounter);
 }
 
 void RunFrameSteps() {

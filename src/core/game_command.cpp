@@ -3,7 +3,9 @@
 
 #include "core/pending_steps.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/game_command_pause.h"
 
@@ -74,6 +76,38 @@ int FindUnregisteredGameCommand() {
     }
     return -1;
 }
+
+namespace {
+
+constexpr const char* CommandFolders[GameCommandCount] = {
+    "rides", "world", "core", "rides", "rides", "ui", "rides", "rides", "rides", "rides",          // 0-9
+    "rides", "rides", "rides", "rides", "world", "world", "world", "world", "world", "world",      // 10-19
+    "rides", "park", "world", "world", "world", "world", "world", "rides", "park", "park",         // 20-29
+    "park", "park", "park", "park", "world", "", "", "rides", "park", "park",                      // 30-39
+    "world", "world", "world", "world", "park", "park", "rides", "park", "rides", "world",         // 40-49
+    "world",                                                                                       // 50
+};
+
+bool IsPendingCommand(int command) {
+    return std::find(std::begin(PendingGameCommands), std::end(PendingGameCommands), command) !=
+           std::end(PendingGameCommands);
+}
+
+int FindCommand(bool registered, bool pending) {
+    for (int command = 0; command < GameCommandCount; ++command) {
+        if (IsUnusedCommandNumber(command)) continue;
+        if ((GameCommandTable[command].run != nullptr) == registered && IsPendingCommand(command) == pending) return command;
+    }
+    return -1;
+}
+
+}  // namespace
+
+const char* GameCommandFolder(int command) {
+    return command >= 0 && command < GameCommandCount ? CommandFolders[command] : "";
+}
+int FindUnfilledGameCommand() { return FindCommand(false, false); }
+int FindStalePendingGameCommand() { return FindCommand(true, true); }
 
 void ResetGameCommandState() {
     GameCommandCurrentFlags = 0;

@@ -123,8 +123,30 @@ extern GameCommandRow GameCommandTable[GameCommandCount];
 // Puts `routine` in the command's row.
 void RegisterGameCommand(GameCommand command, GameCommandRoutine routine);
 // The first command number without a routine (the two unused numbers aside), or -1 when every
-// command is registered: the start-up check.
+// command is registered.
 int FindUnregisteredGameCommand();
+
+// The folder that registers each command, and the commands whose folder has not landed yet: they
+// fail cleanly until it registers them.
+const char* GameCommandFolder(int command);
+inline constexpr GameCommand PendingGameCommands[] = {
+    GameCommandSetRideColour, GameCommandSetLandHeight, GameCommandPlaceTrackPiece, GameCommandRemoveTrackPiece,
+    GameCommandLoadNewQuit, GameCommandCreateRide, GameCommandDemolishRide, GameCommandSetRideStatus,
+    GameCommandSetRideVehicles, GameCommandRenameRide, GameCommandSetRideSetting, GameCommandPlaceRideEntrance,
+    GameCommandRemoveRideEntrance, GameCommandRemoveSmallScenery, GameCommandPlaceSmallScenery,
+    GameCommandSetWaterHeight, GameCommandChangeSurfaceStyle,
+    GameCommandSetRidePrice, GameCommandRenamePerson, GameCommandRaiseLand, GameCommandLowerLand,
+    GameCommandSmoothLand, GameCommandRaiseWater, GameCommandLowerWater, GameCommandSetBrakeSpeed,
+    GameCommandHireStaff, GameCommandToggleStaffPatrolArea, GameCommandFireStaff, GameCommandSetStaffOrders,
+    GameCommandSetParkName, GameCommandOpenClosePark, GameCommandBuyLand, GameCommandSetMazeTrack,
+    GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall, GameCommandRemoveWall,
+    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery, GameCommandSetResearchFunding,
+    GameCommandBuildTrackDesign, GameCommandSetMazeBlock, GameCommandPlaceBanner, GameCommandRemoveBanner,
+};
+// The start-up check: a command without a routine that is not pending, or one registered while
+// still pending (the list is stale); -1 when there is none.
+int FindUnfilledGameCommand();
+int FindStalePendingGameCommand();
 
 // A map point where the money effect of a command is shown.
 struct GameCommandPoint {
@@ -165,6 +187,7 @@ struct GameCommandHookTable {
     // The mouse input for windows, tools and the map.
     void (*processInput)();
 };
+// Filled with FillHook, slots HookSlotCommand* (platform/hook_slots.h).
 extern GameCommandHookTable GameCommandHooks;
 
 // Runs `command` (any number: outside numbers are checked here) with `flags` and `args`.

@@ -1,10 +1,11 @@
 // Start-up and the title-screen reset.
 #include "core/game_start.h"
 
+#include "core/core_install.h"
 #include "core/data_files.h"
 #include "core/date.h"
 #include "core/frame.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/game_command_pause.h"
 #include "core/game_steps.h"
 #include "core/game_tick.h"
@@ -16,7 +17,7 @@
 #include "core/weather.h"
 #include "draw/draw_rect.h"
 #include "draw/screen.h"
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 #include "platform/input_devices.h"
 #include "platform/shell.h"
 
@@ -48,13 +49,6 @@ void ResetParkAndWorld(MainWindowReset mainWindows) {
     RunGameStep(GameStepResetStaffListState);
 }
 
-// What the screen code below this folder asks of it.
-void InstallScreenHooksOfCore() {
-    ScreenHooks.selectSoundDevice = [] { RunGameStep(GameStepSelectSoundDevice); };
-    ScreenHooks.invalidateScreen = [] { RunGameStep(GameStepInvalidateScreen); };
-    ScreenHooks.saveSettings = SaveConfigFile;
-}
-
 // The prompt dialog is created once at start, so the first real prompt opens at once.
 void PrimePromptDialog() {
     char text[1] = {};
@@ -76,7 +70,7 @@ void RunGameStartUp() {
     LoadConfigFile();
     ScanScenarioFolder();
     SaveScenarioList();
-    InstallScreenHooksOfCore();
+    InstallCore();
     StartGraphics();
     RunGameStep(GameStepSelectSoundDevice);
     RunGameStep(GameStepResetWindowSystem);

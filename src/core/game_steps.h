@@ -98,7 +98,7 @@ inline constexpr GameStepRow GameStepRows[] = {
     {"ResetStaffPatrolAreas", "park"},
     {"InitMapElements", "world"},
     {"ResetParkState", "park"},
-    {"ResetSceneryWindowState", "world"},
+    {"ResetSceneryWindowState", "ui"},
     {"ResetRideWindowState", "rides"},
     {"ResetGuestListState", "park"},
     {"ResetStaffListState", "park"},

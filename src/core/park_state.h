@@ -1,5 +1,5 @@
 // The park's stored state: one contiguous block that saved games and scenarios hold byte for byte.
-// Any folder may read it; it includes only record layouts, never routines.
+// Any folder from core up may read it; it includes only the record layouts of core/records/.
 #pragma once
 
 #include <bit>
@@ -7,41 +7,22 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "world/map_element.h"
-#include "world/sprite_record.h"
+#include "core/records/banner.h"
+#include "core/records/map_animation.h"
+#include "core/records/map_element.h"
+#include "core/records/news.h"
+#include "core/records/saved_view.h"
+#include "core/records/sprite.h"
+#include "core/records/sprite_views.h"
+#include "core/records/weather.h"
 
 static_assert(std::endian::native == std::endian::little, "stored records are little-endian");
 
 inline constexpr std::size_t ParkStateBlockSize = 2'065'676;
 
-struct SavedViewRecord {               // stored: centre of the main view
-    std::uint16_t x;
-    std::uint16_t y;
-    std::uint8_t zoom;
-    std::uint8_t rotation;
-};
-static_assert(sizeof(SavedViewRecord) == 6 && offsetof(SavedViewRecord, zoom) == 4);
-
-struct WeatherStateRecord {            // stored: the weather state machine
-    std::uint8_t climate;
-    std::uint8_t reserved;
-    std::uint16_t changeTimer;         // ticks until the weather starts to change
-    std::uint8_t currentWeather;
-    std::uint8_t nextWeather;
-    std::int8_t temperature;           // degrees Celsius
-    std::int8_t targetTemperature;
-    std::uint8_t effectLevel;
-    std::uint8_t targetEffectLevel;
-    std::uint8_t gloomLevel;
-    std::uint8_t targetGloomLevel;
-    std::uint8_t rainLevel;
-    std::uint8_t targetRainLevel;
-};
-static_assert(sizeof(WeatherStateRecord) == 14 && offsetof(WeatherStateRecord, changeTimer) == 2 &&
-              offsetof(WeatherStateRecord, rainLevel) == 12);
-
-// Records owned by other folders are byte arrays here until their owners give them a type;
-// unnamed and reserved bytes are written as zero by a new game and carried through loads.
+// Every record is laid out in core/records/; the few stretches still bytes here (rides, research,
+// ratings, measurements) wait for their owners to lay them out there. Unnamed and reserved bytes
+// are written as zero by a new game and carried through loads.
 struct ParkStateBlock {
     std::uint16_t monthsElapsed;  // months since the park started
     std::uint16_t monthProgress;  // fraction of the month, +4 a tick
@@ -117,7 +98,7 @@ struct ParkStateBlock {
     std::uint16_t mapSizeTiles;
     std::uint16_t mapEdgeLimit;
     std::uint8_t reservedAfterPark[6380];
-    std::uint8_t banners[800];  // 100 banner records of 8 bytes
+    BannerRecord banners[MaxBanners];
     char userStrings[1024][32];  // 1,024 strings of 32 bytes
     std::uint32_t dateTickCounter;
     std::uint8_t rideRecords[155040];  // 255 ride records of 608 bytes
@@ -136,8 +117,8 @@ struct ParkStateBlock {
     std::uint8_t localPlayer;
     std::uint8_t reservedTail2[5];
     WeatherStateRecord weatherState;
-    std::uint8_t newsQueue[2948];  // 11 news items of 268 bytes (10 slots and a terminator)
-    std::uint8_t oldNewsItems[13400];  // 50 news items of 268 bytes
+    NewsItem newsQueue[NewsQueueSlots];  // 10 slots and a terminator
+    NewsItem oldNewsItems[OldNewsItemSlots];
     char scenarioName[62];  // NUL-ended
     std::uint16_t scenarioNumber;
     std::uint32_t upgradeFlags;  // one bit per upgrade step applied

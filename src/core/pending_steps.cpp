@@ -1,7 +1,7 @@
 // The stand-ins of the steps still to come; each does nothing and reports failure where it could.
 #include "core/pending_steps.h"
 
-#include "core/fatal_error.h"
+#include "draw/fatal_error.h"
 #include "core/frame.h"
 
 void ProcessInputUntilWindowsExist() {

@@ -22,7 +22,7 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetGuestCounters,         // park: the guest list's counters
     GameStepResetStaffPatrolAreas,      // park: every patrol area cleared
     GameStepResetParkState,             // park: the new-game park record (finances among it)
-    GameStepResetSceneryWindowState,    // world: the scenery window's tab and selection
+    GameStepResetSceneryWindowState,    // ui: the scenery window's tab and selection
     GameStepResetRideWindowState,       // rides: the ride windows' remembered choices
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0

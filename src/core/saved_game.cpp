@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/chunk_coder.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/game_start.h"
 #include "core/game_steps.h"
 #include "core/game_tick.h"

@@ -1,41 +1,11 @@
-// The settings file GAME.CFG: the defaults, reading it once at start-up and writing it after
+// The settings file GAME.CFG: reading it once at start-up and writing it after
 // every change of a setting.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "core/config_block.h"
-
-inline constexpr std::uint8_t DisplaySettingNotChosen = 255;
-inline constexpr std::uint8_t DisplaySettingLast = 3;          // 1024x768
-inline constexpr std::uint8_t CurrencyLast = 9;
-inline constexpr std::uint8_t CurrencyFromSettingsFile = 0x80;
-inline constexpr std::uint8_t SoundQualityLast = 2;
-inline constexpr std::uint8_t SoundChannelLimitMax = 6;        // slots of each sound channel table
-inline constexpr std::uint8_t ShortcutKeyNone = 255;
-inline constexpr std::uint8_t ShortcutModifiersLast = 3;       // Shift and Ctrl
-
-// The settings before any file is read; the memory class and the default shortcut keys are
-// applied over them at start-up.
-constexpr ConfigBlock MakeDefaultConfigBlock() {
-    ConfigBlock config{};
-    config.configVersion = ConfigVersionCurrent;
-    config.stereoSound = 1;
-    config.rideMusicOn = 1;
-    config.displaySetting = DisplaySettingNotChosen;
-    config.gridLinesAlwaysOn = 1;
-    config.vehicleSoundLimit = 6;
-    config.effectSoundLimit = 6;
-    config.soundQuality = 2;
-    for (auto& key : config.shortcutKeys) {
-        key[0] = ShortcutKeyNone;
-        key[1] = ShortcutKeyNone;
-    }
-    config.edgeScrolling = 1;
-    return config;
-}
-inline constexpr ConfigBlock DefaultConfigBlock = MakeDefaultConfigBlock();
+#include "draw/config_block.h"
 
 // GameConfig = the defaults.
 void ResetGameConfig();

@@ -38,4 +38,5 @@ void UpdateWeather();
 bool CheckWeatherState(const WeatherStateRecord& state);
 
 // Invalidates the whole screen when the gloom changes (the window manager installs it).
+// Filled with FillHook, slot HookSlotWeatherInvalidateScreen (platform/hook_slots.h).
 extern void (*InvalidateScreenRoutine)();

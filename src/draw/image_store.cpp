@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/fatal_error.h"
+#include "draw/fatal_error.h"
 #include "draw/image_codec.h"
 #include "platform/file_mapping.h"
 #include "platform/files.h"

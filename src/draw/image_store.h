@@ -107,6 +107,7 @@ bool InstallImageTable(std::span<const std::uint8_t> indexFile, std::span<const 
 void LoadSpriteData();
 
 // Where LoadSpriteData finds its two files; the data-file table installs its routine at start.
+// Filled with FillHook, slot HookSlotImageStoreFilePath (platform/hook_slots.h).
 extern const char* (*ImageStoreFilePath)(int fileNumber);
 
 // Unmaps the data file and empties ImageTable (shut-down and tests).

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <span>
 
-#include "core/park_state.h"
 #include "draw/image_store.h"
 #include "platform/display.h"
 #include "platform/shell.h"
@@ -55,8 +54,8 @@ bool CopyPaletteImage(std::uint32_t image, Change change) {
 
 std::uint8_t Unchanged(std::uint8_t component) { return component; }
 
-void SetColourCycles(std::uint32_t gameMilliseconds) {
-    const int level = PaletteWeatherLevel(ParkState.weatherState.gloomLevel);
+void SetColourCycles(std::uint32_t gameMilliseconds, std::uint8_t gloomLevel) {
+    const int level = PaletteWeatherLevel(gloomLevel);
     for (int cycle = 0; cycle < ColourCycleCount; ++cycle) {
         const ColourCycleRow& row = ColourCycles[cycle];
         std::span<const std::uint8_t> colours = PaletteColours(row.firstImage + static_cast<std::uint32_t>(level));
@@ -93,7 +92,7 @@ int ColourCyclePhaseColour(int cycle, int entry, std::uint32_t gameMilliseconds)
     return static_cast<int>(q * 15 / 512 + 3 * static_cast<std::uint32_t>(entry)) % 15;
 }
 
-void UpdatePaletteEffects(std::uint32_t gameMilliseconds) {
+void UpdatePaletteEffects(std::uint32_t gameMilliseconds, std::uint8_t gloomLevel) {
     if (PaletteFlashState == PaletteFlashRequested) {
         auto brightened = [](std::uint8_t component) { return static_cast<std::uint8_t>(255 - (255 - component) / 2); };
         if (CopyPaletteImage(PaletteImage, brightened)) SendPaletteEntries(FirstGamePaletteEntry, GamePaletteEntryCount);
@@ -102,7 +101,7 @@ void UpdatePaletteEffects(std::uint32_t gameMilliseconds) {
     }
     const bool afterFlash = PaletteFlashState == PaletteFlashShown;
     if (afterFlash) CopyPaletteImage(PaletteImage, Unchanged);
-    SetColourCycles(gameMilliseconds);
+    SetColourCycles(gameMilliseconds, gloomLevel);
     SendPaletteEntries(FirstCycledEntry, CycledEntryCount);
     if (afterFlash) {
         SendPaletteEntries(FirstGamePaletteEntry, GamePaletteEntryCount);

@@ -52,8 +52,9 @@ int ColourCyclePhaseColour(int cycle, int entry, std::uint32_t gameMilliseconds)
 
 // Once per frame after the windows are drawn, at the frame's game time: a requested flash shows
 // the game palette brightened halfway to white for one frame and nothing else; otherwise the
-// cycles are set for the weather's gloom and sent (after a flash, the whole palette with them).
-// In a window on a screen that is not 8 bits deep, the whole frame is copied at the next update.
-void UpdatePaletteEffects(std::uint32_t gameMilliseconds);
+// cycles are set for the weather's gloom level and sent (after a flash, the whole palette with
+// them). In a window on a screen that is not 8 bits deep, the whole frame is copied at the next
+// update.
+void UpdatePaletteEffects(std::uint32_t gameMilliseconds, std::uint8_t gloomLevel);
 
 void ResetPaletteState();

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/config_block.h"
-#include "core/fatal_error.h"
+#include "draw/config_block.h"
+#include "draw/fatal_error.h"
 #include "draw/palette.h"
 #include "draw/screen_overlays.h"
 #include "platform/display.h"

@@ -50,6 +50,7 @@ struct ScreenHookTable {
                                                     std::int32_t bottom));
     void (*saveSettings)();                 // the settings file written
 };
+// Filled with FillHook, slots HookSlotScreen* (platform/hook_slots.h).
 extern ScreenHookTable ScreenHooks;
 
 // Once per frame at its start, and after a mode change. Minimized, or inactive in a full-screen

@@ -3,7 +3,6 @@
 
 #include <span>
 
-#include "core/park_state.h"
 #include "draw/image_draw.h"
 #include "draw/screen.h"
 #include "platform/display.h"
@@ -51,6 +50,9 @@ constexpr RainLayer HeavyRain[] = {
     {.columnOffset = 0u - 24, .rowFactor = 4, .rowOffset = 13},
 };
 
+std::uint8_t ShownRainLevel;
+std::uint32_t ShownRainTick;
+
 std::span<const RainLayer> RainLayersOfLevel(std::uint8_t rainLevel) {
     if (rainLevel == 1) return LightRain;
     if (rainLevel == 2) return HeavyRain;
@@ -60,7 +62,7 @@ std::span<const RainLayer> RainLayersOfLevel(std::uint8_t rainLevel) {
 int Modulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
 
 void DrawRainLayer(const RainLayer& layer, int left, int top, int right, int bottom) {
-    const std::uint32_t tick = ParkState.gameTickCounter;
+    const std::uint32_t tick = ShownRainTick;
     const int width = RainPattern[0];
     const int height = RainPattern[1];
     const auto columnPhase = static_cast<int>((tick + layer.columnOffset) % static_cast<std::uint32_t>(width));
@@ -92,15 +94,21 @@ void DrawRainInRect(std::int32_t left, std::int32_t top, std::int32_t right, std
     right = std::min<std::int32_t>(right, ScreenWidth);
     bottom = std::min<std::int32_t>(bottom, ScreenHeight);
     if (left >= right || top >= bottom) return;
-    for (const RainLayer& layer : RainLayersOfLevel(ParkState.weatherState.rainLevel)) {
+    for (const RainLayer& layer : RainLayersOfLevel(ShownRainLevel)) {
         DrawRainLayer(layer, left, top, right, bottom);
     }
 }
 
-void DrawScreenOverlays() {
+void DrawScreenOverlays(std::uint8_t rainLevel, std::uint32_t tick) {
+    ShownRainLevel = rainLevel;
+    ShownRainTick = tick;
+    RedrawScreenOverlays();
+}
+
+void RedrawScreenOverlays() {
     if (!ScreenReady) return;
     if (PickedUpImage != NoPickedUpImage) DrawImage(PickedUpImage, PickedUpImageX, PickedUpImageY, &ScreenDrawingArea);
-    if (!RainLayersOfLevel(ParkState.weatherState.rainLevel).empty()) {
+    if (!RainLayersOfLevel(ShownRainLevel).empty()) {
         ScreenHooks.forEachVisibleViewportPart(DrawRainInRect);
     }
 }
@@ -131,4 +139,6 @@ void ResetScreenOverlayState() {
     PickedUpImageX = 0;
     PickedUpImageY = 0;
     QueuedPixelCount = 0;
+    ShownRainLevel = 0;
+    ShownRainTick = 0;
 }

@@ -27,14 +27,17 @@ extern std::uint32_t QueuedPixels[MaxQueuedPixels];
 extern std::int32_t QueuedPixelCount;
 
 // While ScreenReady: the carried image at its place, then rain over the visible parts of the
-// viewports when the rain level is 1 (two layers) or 2 (four), moving with GameTickCounter.
-void DrawScreenOverlays();
+// viewports when the weather's rain level is 1 (two layers) or 2 (four), moving with the game
+// tick. The level and tick are kept for DrawRainInRect and RedrawScreenOverlays.
+void DrawScreenOverlays(std::uint8_t rainLevel, std::uint32_t tick);
+// The overlays again with the rain of the last DrawScreenOverlays (a screenshot).
+void RedrawScreenOverlays();
 
 // While ScreenReady: invalidates the screen under the carried image (the windows redraw it), puts
 // back every queued pixel in the order queued, asks for a full copy and empties the queue.
 void RemoveScreenOverlays();
 
-// One rain layer set of the current rain level over a screen rectangle (right and bottom
+// One rain layer set of the rain level last drawn over a screen rectangle (right and bottom
 // exclusive, clipped to the screen), every covered pixel queued. The window manager's split hands
 // each visible viewport part here.
 void DrawRainInRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);

@@ -1,8 +1,8 @@
 // The video mode with its fallback chain, the cursors and the graphics start-up.
 #include <iterator>
 
-#include "core/config_block.h"
-#include "core/fatal_error.h"
+#include "draw/config_block.h"
+#include "draw/fatal_error.h"
 #include "draw/image_store.h"
 #include "draw/palette.h"
 #include "draw/screen.h"

@@ -142,7 +142,7 @@ ScreenshotResult SaveScreenshot() {
     const std::uint16_t number = FindFreeScreenshotNumber(path);
     ErrorTrapperActivity = ErrorLocationGame;
     if (number == 0) return {};
-    DrawScreenOverlays();
+    RedrawScreenOverlays();
     ErrorTrapperActivity = ErrorLocationFiles;
     const bool saved = WriteScreenshotFile(path);
     ErrorTrapperActivity = ErrorLocationGame;

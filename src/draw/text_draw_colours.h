@@ -29,6 +29,7 @@ extern bool TextWindowColours;   // a window colour is in force: codes inside th
 // Shade `shade` (0..7) of window colour `colour` (0..29, clamped). The window manager installs
 // its shade table at start; until then the shades are read from the colours' colour maps
 // (bytes 245..252), where the window manager takes them from.
+// Filled with FillHook, slot HookSlotWindowColourShade (platform/hook_slots.h).
 extern std::uint8_t (*WindowColourShade)(int colour, int shade);
 std::uint8_t ColourMapWindowShade(int colour, int shade);
 

@@ -7,13 +7,20 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/config_block.h"
-#include "core/park_state.h"
+#include "draw/config_block.h"
 #include "draw/text_arg_strings.h"
 #include "draw/text_guest_names.h"
 #include "draw/text_table.h"
-#include "draw/text_user_strings.h"
 
+namespace {
+
+constexpr std::size_t UserStringSlotBytes = 32;
+
+const char* NoUserString(int) { return ""; }
+
+}  // namespace
+
+const char* (*UserStringText)(int slot) = NoUserString;
 std::uint8_t TextFormatArgs[TextFormatArgsSize];
 std::uint8_t NumberLeadingZeroFlag = '0';
 
@@ -323,7 +330,7 @@ void FormatInto(TextId id, TextArgStream& args, TextOut& out, int depth) {
         FormatNumberedText(NumberedTextBytes(id), args, out, depth);
     } else if (id >= UserStringIdFirst && id < UserStringIdEnd) {
         args.position += 2 * ((id >> 10) & 3);
-        PutPlain(out, ParkState.userStrings[id & 0x3FF], UserStringLength + 1);
+        PutPlain(out, UserStringText(id & 0x3FF), UserStringSlotBytes);
     } else if (id >= GeneratedNameIdFirst && id < GeneratedNameIdEnd) {
         args.position += 4;
         const int offset = id - GeneratedNameIdFirst;

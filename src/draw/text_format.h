@@ -17,6 +17,11 @@ inline constexpr TextId UserStringIdEnd = 0x9000;
 inline constexpr TextId GeneratedNameIdFirst = 0xA000;   // ..0xDFFF: first name 0-9, initial 10-13
 inline constexpr TextId GeneratedNameIdEnd = 0xE000;
 
+// The text of user-string slot 0..1,023 (at most 32 bytes, zero-ended or cut there): the park
+// state's slot once core fills this at start; an empty text until then.
+// Filled with FillHook, slot HookSlotUserStringText (platform/hook_slots.h).
+extern const char* (*UserStringText)(int slot);
+
 // Texts the engine itself inserts.
 inline constexpr TextId TextMonthMarch = 2221;           // eight month names from here
 inline constexpr TextId TextCurrencyPounds = 2579;       // ten currency names from here

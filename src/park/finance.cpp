@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/date.h"
+#include "platform/hook_slots.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void ResetFinanceHooks() { FinanceHooks = NoFinanceHooks; }
 void InstallFinance() {
     RegisterGameCommand(GameCommandSetLoan, GameCmdSetLoan);
     RegisterGameCommand(GameCommandStartMarketingCampaign, GameCmdStartMarketingCampaign);
-    GameCommandHooks.spendMoney = SpendMoney;
+    FillHook(HookSlotCommandSpendMoney, GameCommandHooks.spendMoney, &SpendMoney);
     InstallDateHook(DateHookUpdateWeeklyProfitFigure, UpdateWeeklyProfitFigure);
     InstallDateHook(DateHookBookLoanInterest, BookLoanInterest);
     InstallDateHook(DateHookTickMarketingCampaigns, TickMarketingCampaigns);

@@ -108,6 +108,7 @@ struct FinanceHookTable {
     // The running costs of every ride that is not closed and whose cost is set.
     Money (*openRideRunningCosts)();
 };
+// Filled with FillHook, slots HookSlotFinance* (platform/hook_slots.h).
 extern FinanceHookTable FinanceHooks;
 // Puts every hook back to its no-op.
 void ResetFinanceHooks();

@@ -75,6 +75,7 @@ void* AllocateMemory(std::size_t size, std::uint32_t flag);
 void FreeMemory(void* block);
 
 // The game's frame routine, installed by the start-up code; a no-op until then, never null.
+// Filled with FillHook, slot HookSlotGameFrameRoutine (platform/hook_slots.h).
 extern void (*GameFrameRoutine)();
 
 // Takes a message before the window procedure sees it (the text prompt); false passes it on.

@@ -3,10 +3,15 @@
 #include "render/paint_render.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 #include "core/weather.h"
 #include "draw/draw_rect.h"
+#include "draw/glyph_font.h"
 #include "draw/palette.h"
+#include "draw/text_draw.h"
+#include "draw/text_format.h"
 #include "render/paint_session_internal.h"
 
 namespace {
@@ -18,8 +23,6 @@ constexpr std::uint8_t SeeThroughColour = 45;
 constexpr std::uint16_t ClearedViewFlags =
     ViewportFlagUnderground | ViewportFlagHideBaseLand | ViewportFlagHideVerticalFaces;
 constexpr int LabelTextCapacity = 256;
-
-void NoLabelDrawing(const std::uint8_t*, int, int, const std::int8_t*, const DrawingArea&) {}
 
 bool IsSeeThrough(std::uint8_t kind, bool attached) {
     if (kind == InteractionKindRide) {
@@ -106,9 +109,6 @@ bool Allowed(std::uint8_t kind, std::uint16_t ignoreMask) {
 
 }  // namespace
 
-void (*DrawPaintLabelRoutine)(const std::uint8_t* text, int x, int y, const std::int8_t* glyphOffsets,
-                              const DrawingArea& area) = NoLabelDrawing;
-
 void RenderViewportArea(const DrawingArea& area, const Viewport& viewport) {
     if (viewport.width == 0 || viewport.zoom > MaxViewportZoom) {
         return;
@@ -149,7 +149,11 @@ void DrawPaintLabels(const DrawingArea& area) {
     for (const PaintTextLabel* label = PaintFirstLabel; label != nullptr; label = label->next) {
         std::uint8_t text[LabelTextCapacity];
         FormatText(label->text, label->args, text, sizeof text);
-        DrawPaintLabelRoutine(text, label->screenX, label->screenY, label->glyphOffsets, area);
+        const std::size_t length = std::strlen(reinterpret_cast<const char*>(text));
+        std::span<const std::int8_t> offsets;
+        if (label->glyphOffsets != nullptr) offsets = {label->glyphOffsets, length};
+        CurrentFont = TextFontMedium;
+        DrawLabelTextString({text, length}, label->screenX, label->screenY, 0, &area, offsets);
     }
 }
 

@@ -46,7 +46,3 @@ PaintPick PickAtViewPoint(const Viewport& viewport, int viewX, int viewY, std::u
 // none when there is no viewport there.
 PaintPick GetMapElementAtScreen(int screenX, int screenY, std::uint16_t ignoreMask);
 
-// Draws a formatted label string at (x, y) with its glyphs moved by the offsets, in the label
-// font and colour 0. The text drawing code installs its routine; until then labels are not shown.
-extern void (*DrawPaintLabelRoutine)(const std::uint8_t* text, int x, int y, const std::int8_t* glyphOffsets,
-                                     const DrawingArea& area);

@@ -18,7 +18,7 @@
 
 #include "draw/image_draw.h"
 #include "draw/text_format.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // What a paint entry belongs to; the pick returns it.
 enum InteractionKind : std::uint8_t {
@@ -206,7 +206,9 @@ bool PaintAttachImage(ImageId image, std::int16_t offsetX, std::int16_t offsetY)
 
 // A text label drawn over the column after its images, at the view position of the origin at
 // height z moved right by xAdjust; `args` are three words of format arguments (copied). Only
-// drawn at zoom 0. False when the label pool is full.
+// drawn at zoom 0, formatted and drawn in the medium font and colour 0 with glyph i moved down
+// by glyphOffsets[i]; the table (null: none) holds an entry for every byte of the formatted text.
+// False when the label pool is full.
 bool PaintAddTextLabel(TextId text, std::uint32_t arg0, std::uint32_t arg1, std::uint32_t arg2,
                        const std::int8_t* glyphOffsets, std::int16_t xAdjust, std::int16_t z);
 
@@ -219,6 +221,7 @@ using MapElementPainter = void (*)(int direction, int z, const MapElement& eleme
 // Indexed by MapElementType. Each row is filled at start by the folder that owns the type's
 // painter: surface (land), path, track (the track paint dispatcher), small scenery, entrance,
 // wall, large scenery, banner. An unfilled row paints nothing (PaintElementNothing).
+// Filled with FillHook, slots HookSlotElementPainter* (platform/hook_slots.h).
 extern MapElementPainter MapElementPainters[MapElementTypeCount];
 void PaintElementNothing(int direction, int z, const MapElement& element);
 

@@ -7,7 +7,7 @@
 #include "render/surface_painter.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
-#include "world/sprite_paint.h"
+#include "render/sprite_paint.h"
 #include "world/view_rotation.h"
 
 namespace {
@@ -152,15 +152,6 @@ void PaintSprites(int x, int y) {
                                            .zoom = area.zoom});
 }
 
-void SetSpriteInteractionKind(std::uint8_t kind) { PaintInteractionKind = kind; }
-
-void SetSpriteObject(std::uint16_t spriteIndex, int originX, int originY) {
-    PaintCurrentObject = PaintObject{.spriteIndex = spriteIndex};
-    PaintOriginX = static_cast<std::int16_t>(originX);
-    PaintOriginY = static_cast<std::int16_t>(originY);
-    PaintMapPosition = {.x = static_cast<std::int16_t>(originX), .y = static_cast<std::int16_t>(originY)};
-}
-
 }  // namespace
 
 MapElementPainter MapElementPainters[MapElementTypeCount] = {
@@ -179,7 +170,6 @@ void PaintElementNothing(int, int, const MapElement&) {}
 
 void ResetPaintSession() {
     ResetPaintPools();
-    SpritePaintSession = {.setInteractionKind = SetSpriteInteractionKind, .setCurrentObject = SetSpriteObject};
 }
 
 void PaintTilesUnderArea() {

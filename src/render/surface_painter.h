@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "draw/image_store.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // A world slope turned into the view: corner bits rotated left by `rotation` (bit 4 kept).
 inline constexpr std::uint8_t RotateSlope(int slope, int rotation) {
@@ -157,4 +157,5 @@ void PaintSurfaceElement(int direction, int z, const MapElement& element);
 // Whether a tile shows in a staff patrol area being highlighted: 0 not, else the remap colour of
 // the highlight (6 the chosen person's area or a chosen type's, 1 the area of the person's type).
 // The staff code installs its routine; the default highlights nothing.
+// Filled with FillHook, slot HookSlotPatrolAreaHighlight (platform/hook_slots.h).
 extern std::uint8_t (*PatrolAreaHighlightRoutine)(int worldX, int worldY);

@@ -1,8 +1,8 @@
 // Viewports: the slot table, the projection, zoom and rotation. No painting here.
 #include "render/viewport.h"
 
-#include "core/config_block.h"
-#include "core/fatal_error.h"
+#include "draw/config_block.h"
+#include "draw/fatal_error.h"
 #include "render/viewport_to_map.h"
 #include "world/land.h"
 #include "world/map_store.h"
@@ -81,26 +81,6 @@ const ViewportWindowHooks StandaloneViewportHooks = {
 };
 ViewportWindowHooks ViewportWindows = StandaloneViewportHooks;
 int (*LandHeightRoutine)(int x, int y) = LandZAt;
-
-ViewPoint ProjectToView(int x, int y, int z, int rotation) {
-    switch (rotation & 3) {
-    case 0: return {y - x, ((x + y) >> 1) - z};
-    case 1: return {-x - y, ((y - x) >> 1) - z};
-    case 2: return {x - y, ((-x - y) >> 1) - z};
-    default: return {x + y, ((x - y) >> 1) - z};
-    }
-}
-
-MapPoint ViewToMapAtHeight(int viewX, int viewY, int z, int rotation) {
-    int h = static_cast<std::int16_t>(viewX) >> 1;
-    int d = viewY + z;
-    switch (rotation & 3) {
-    case 0: return {d - h, d + h};
-    case 1: return {-d - h, d - h};
-    case 2: return {h - d, -d - h};
-    default: return {h + d, h - d};
-    }
-}
 
 ViewPoint ScreenToView(const Viewport& viewport, int screenX, int screenY) {
     return {((screenX - viewport.screenX) << viewport.zoom) + viewport.viewX,

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "world/view_rotation.h"
+
 inline constexpr int MaxViewports = 9;
 inline constexpr std::uint8_t ViewportNone = 0xFF;   // ends ActiveViewportList
 inline constexpr int MaxViewportZoom = 2;
@@ -45,22 +47,6 @@ extern Viewport ViewportTable[MaxViewports];
 // The used slots in slot order, ended by ViewportNone.
 extern std::uint8_t ActiveViewportList[MaxViewports + 1];
 
-struct ViewPoint {
-    int x = 0;
-    int y = 0;
-};
-
-struct MapPoint {
-    int x = 0;   // world units
-    int y = 0;
-};
-
-// World (x, y, z) to view coordinates in a rotation; halving rounds towards minus infinity.
-ViewPoint ProjectToView(int x, int y, int z, int rotation);
-
-// The world (x, y) at height z that projects to the view point: exact for view points with an
-// even x; an odd x is taken as the even one below it.
-MapPoint ViewToMapAtHeight(int viewX, int viewY, int z, int rotation);
 
 // A screen point to the viewport's view coordinates, and back (the pixel holding the point).
 ViewPoint ScreenToView(const Viewport& viewport, int screenX, int screenY);
@@ -113,6 +99,7 @@ struct ViewportWindowHooks {
     // Sends the view-rotated event to every window, top of the stack first.
     void (*sendViewRotated)() = nullptr;
 };
+// Filled with FillHook, slots HookSlotViewport* (platform/hook_slots.h).
 extern ViewportWindowHooks ViewportWindows;
 extern const ViewportWindowHooks StandaloneViewportHooks;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "render/viewport.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // A conversion's result. x = MapPointNone when nothing of the allowed kinds is under the point,
 // the point lies outside every viewport or (at a height) maps off the map; callers test x and then

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "draw/text_format.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // Quarter mask of CheckClearance: bits 0-3 the quarters to occupy (as map element byte 1); bit
 // 4 + i lets the base lie below the land corner of quarter i. All four high bits skip the land test.
@@ -26,6 +26,7 @@ struct ClearanceHookTable {
     bool (*trackTakesWallOnSide)(const MapElement& track, int side);
     bool (*largeSceneryTakesWallOnSide)(const MapElement& scenery, int side);
 };
+// Filled with FillHook, slots HookSlotClearance* (platform/hook_slots.h).
 extern ClearanceHookTable ClearanceHooks;
 void ResetClearanceHooks();
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 enum EntranceKind : std::uint8_t {
     EntranceKindRideEntrance,

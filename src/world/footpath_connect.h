@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // Rides whose queues a change touched, relinked by UpdatePathEdgesAtTile when it ends. Each
 // ride is listed once; a full list drops more (relinking is the same for all of them).

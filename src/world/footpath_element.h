@@ -7,7 +7,7 @@
 
 #include "core/game_command.h"
 #include "draw/text_format.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // Byte 0 (typeAndDirection): the variant in the direction bits 0-1, the queue sign's direction in
 // bits 6-7.

@@ -1,9 +1,5 @@
-// The hook tables of the path code and their start-up check.
+// The hook tables of the path code and their stand-ins.
 #include "world/footpath_hooks.h"
-
-#include <algorithm>
-
-#include "world/pending_world.h"
 
 namespace {
 
@@ -23,39 +19,10 @@ constexpr RideStationHookTable StandInRideStationHooks = {
     .stationHeight = NoStationHeight,
 };
 
-bool IsPending(WorldHook hook) {
-    return std::find(std::begin(PendingWorldHooks), std::end(PendingWorldHooks), hook) != std::end(PendingWorldHooks);
-}
-
-const WorldHookRow* FindRow(bool filled, bool pending) {
-    for (int hook = 0; hook < WorldHookCount; ++hook) {
-        auto slot = static_cast<WorldHook>(hook);
-        if (IsWorldHookFilled(slot) == filled && IsPending(slot) == pending) {
-            return &WorldHookRows[hook];
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 FootpathHookTable FootpathHooks = StandInFootpathHooks;
 RideStationHookTable RideStationHooks = StandInRideStationHooks;
-
-bool IsWorldHookFilled(WorldHook hook) {
-    switch (hook) {
-    case WorldHookStandUpSeatedGuests: return FootpathHooks.standUpSeatedGuests != NoSeatedGuests;
-    case WorldHookTrackPathSides: return FootpathHooks.trackPathSides != NoTrackPathSides;
-    case WorldHookRideExists: return RideStationHooks.rideExists != NoRide;
-    case WorldHookStationEntrance: return RideStationHooks.stationEntrance != NoStationEntrance;
-    case WorldHookStationHeight: return RideStationHooks.stationHeight != NoStationHeight;
-    case WorldHookCount: break;
-    }
-    return false;
-}
-
-const WorldHookRow* FindUnfilledWorldHook() { return FindRow(false, false); }
-const WorldHookRow* FindStalePendingWorldHook() { return FindRow(true, true); }
 
 void ResetFootpathHooks() {
     FootpathHooks = StandInFootpathHooks;

@@ -1,12 +1,12 @@
 // What the path and entrance code asks of the folders above world: guests on benches, the track
-// pieces' path sides and the rides' stations. Each slot is filled by its folder's Install routine
-// or listed pending (world/pending_world.h); start-up refuses a slot that is neither.
+// pieces' path sides and the rides' stations. Each slot is filled with FillHook by its folder's
+// Install routine (slots HookSlotFootpath* and HookSlotRideStation*, platform/hook_slots.h) or
+// listed pending (platform/pending_hooks.h); until then it holds a stand-in, never null.
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 struct FootpathHookTable {
     // park: guests seated on a bench of the tile (world corner) at that base height stand up and
@@ -32,38 +32,6 @@ struct RideStationHookTable {
     int (*stationHeight)(int ride, int station);
 };
 extern RideStationHookTable RideStationHooks;
-
-// The slots, one row each, for the start-up check.
-enum WorldHook : std::uint8_t {
-    WorldHookStandUpSeatedGuests,
-    WorldHookTrackPathSides,
-    WorldHookRideExists,
-    WorldHookStationEntrance,
-    WorldHookStationHeight,
-    WorldHookCount,   // sizes the table; never stored
-};
-
-struct WorldHookRow {
-    const char* name = "";
-    const char* folder = "";   // the folder whose Install fills the slot
-};
-
-inline constexpr WorldHookRow WorldHookRows[] = {
-    {"FootpathHooks.standUpSeatedGuests", "park"},
-    {"FootpathHooks.trackPathSides", "rides"},
-    {"RideStationHooks.rideExists", "rides"},
-    {"RideStationHooks.stationEntrance", "rides"},
-    {"RideStationHooks.stationHeight", "rides"},
-};
-static_assert(std::size(WorldHookRows) == WorldHookCount);
-
-// True when the slot holds its folder's routine rather than the stand-in.
-bool IsWorldHookFilled(WorldHook hook);
-// The start-up check, after every folder has installed: a slot neither filled nor listed
-// pending, or null.
-const WorldHookRow* FindUnfilledWorldHook();
-// A slot that is filled but still listed pending (the list is stale), or null.
-const WorldHookRow* FindStalePendingWorldHook();
 
 // Every slot back to its stand-in: no guest sits, no track joins a path, no ride exists.
 void ResetFootpathHooks();

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "draw/text_format.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 inline constexpr TextId TextLandNotOwnedByPark = 120;   // "Land not owned by park!"
 

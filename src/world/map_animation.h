@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/park_state.h"
-#include "world/map_element.h"
+#include "core/records/map_animation.h"
 
 inline auto& MapAnimations = ParkState.mapAnimations;          // packed from the start
 inline auto& MapAnimationCount = ParkState.mapAnimationCount;
@@ -15,6 +15,7 @@ using MapAnimationHandler = bool (*)(int worldX, int worldY, int baseHeight);
 
 // One routine per kind, filled at start by the folders that own the elements; a kind nobody has
 // filled keeps its records untouched.
+// Filled with FillHook, slots HookSlotMapAnimation* (platform/hook_slots.h).
 extern MapAnimationHandler MapAnimationHandlers[MapAnimationKindCount];
 
 // Records the animation unless the list is full or holds the same one already.

@@ -1,7 +1,7 @@
 // Small questions about what stands on the map.
 #pragma once
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 // The first element of the tile holding (worldX, worldY) that contains height worldZ / 4 (base at
 // or below it, clearance above it) and occupies the quarter in which the point lies. Null when

@@ -1,7 +1,7 @@
 // Map selection state and its invalidation.
 #include "world/map_selection.h"
 
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 std::uint16_t MapSelectionFlags = 0;
 std::uint8_t MapSelectionType = 0;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/park_state.h"
-#include "world/map_element.h"
+#include "core/records/map_element.h"
 
 inline auto& MapElements = ParkState.mapElements;
 inline auto& MapDefragCursor = ParkState.mapDefragCursor;   // tile index of the last tile defragmented

@@ -1,19 +1,9 @@
-// Everything the path code needs that does not exist yet, in one place: the hook slots no folder
-// fills yet, and no-op stand-ins (with the real names and contracts) for the world's own routines
-// still to come. Whoever builds one deletes its entry here.
+// No-op stand-ins (with the real names and contracts) for the world's own routines that the path
+// code calls and that do not exist yet; the path hooks that folders above fill are pending in
+// platform/pending_hooks.h. Whoever builds one deletes its entry here.
 #pragma once
 
-#include "world/footpath_hooks.h"
-#include "world/map_element.h"
-
-// Slots that keep their stand-in until their folder installs them.
-inline constexpr WorldHook PendingWorldHooks[] = {
-    WorldHookStandUpSeatedGuests,   // park: guests and staff
-    WorldHookTrackPathSides,        // rides: track pieces and their sequence flags
-    WorldHookRideExists,            // rides: the ride record
-    WorldHookStationEntrance,       // rides: the ride record's stations
-    WorldHookStationHeight,         // rides
-};
+#include "core/records/map_element.h"
 
 // --- world: banners, litter, walls ----------------------------------------------------------
 

@@ -5,13 +5,12 @@
 #include <cassert>
 #include <cstring>
 
+#include "core/user_strings.h"
 #include "world/view_rotation.h"
 
 std::uint16_t SpriteTileIndex[SpriteTileIndexSize];
 
 namespace {
-
-void KeepName(std::uint16_t) {}
 
 constexpr int TileShift = 5;          // 32 world units to a tile
 constexpr int MapTiles = 128;
@@ -33,24 +32,14 @@ void UnlinkFromTile(std::uint16_t index, int entry) {
     *link = SpriteTable[index].nextOnTile;
 }
 
-// The screen point of a world position in the given rotation; halving is an arithmetic shift.
-void ProjectToScreen(int x, int y, int z, int rotation, int& sx, int& sy) {
-    switch (rotation & 3) {
-    case 0: sx = y - x;  sy = ((x + y) >> 1) - z;  break;
-    case 1: sx = -x - y; sy = ((y - x) >> 1) - z;  break;
-    case 2: sx = x - y;  sy = ((-x - y) >> 1) - z; break;
-    default: sx = x + y; sy = ((x - y) >> 1) - z; break;
-    }
-}
-
 void UpdateScreenBox(SpriteRecord& sprite, std::int16_t x, std::int16_t y, std::int16_t z) {
     if (x == SpriteOffMap) {
         sprite.screenLeft = SpriteOffMap;
         return;
     }
-    int sx = 0;
-    int sy = 0;
-    ProjectToScreen(x, y, z, ViewRotation, sx, sy);
+    const ViewPoint at = ProjectToView(x, y, z, ViewRotation);
+    const int sx = at.x;
+    const int sy = at.y;
     // The box is kept in 16 bits, as stored.
     sprite.screenLeft = static_cast<std::int16_t>(sx - sprite.drawHalfWidth);
     sprite.screenRight = static_cast<std::int16_t>(sx + sprite.drawHalfWidth);
@@ -61,8 +50,6 @@ void UpdateScreenBox(SpriteRecord& sprite, std::int16_t x, std::int16_t y, std::
 bool IsUsed(const SpriteRecord& sprite) { return sprite.spriteList != SpriteListFree; }
 
 }  // namespace
-
-void (*ReleaseSpriteNameRoutine)(std::uint16_t nameId) = KeepName;
 
 int SpriteTileEntry(std::int16_t x, std::int16_t y) {
     int tileX = x >> TileShift;
@@ -150,7 +137,7 @@ void FreeSprite(std::uint16_t index) {
     SpriteRecord& sprite = SpriteTable[index];
     assert(IsUsed(sprite) && "freeing a free sprite");
     MoveSpriteToList(index, SpriteListFree);
-    ReleaseSpriteNameRoutine(sprite.nameId);
+    FreeUserString(sprite.nameId);   // a typed name; other ids are ignored
     sprite.spriteKind = SpriteKindFree;
     UnlinkFromTile(index, SpriteTileEntry(sprite.x, sprite.y));
 }

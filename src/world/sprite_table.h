@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/park_state.h"
-#include "world/sprite_record.h"
+#include "core/records/sprite.h"
 
 inline auto& SpriteTable = ParkState.spriteTable;
 inline auto& SpriteListHeads = ParkState.spriteListHeads;    // indexed by SpriteListSlot
@@ -61,6 +61,3 @@ int GetSpareSpriteCount();
 // free and used records of a known kind. A load refuses a block that fails this.
 bool CheckSpriteLists(const ParkStateBlock& block);
 
-// Releases a record's name when it is freed (a user string is freed, other ids are ignored).
-// The text engine installs its routine at start; a no-op until then.
-extern void (*ReleaseSpriteNameRoutine)(std::uint16_t nameId);

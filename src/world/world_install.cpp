@@ -3,6 +3,7 @@
 
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
+#include "platform/hook_slots.h"
 #include "world/footpath_commands.h"
 #include "world/footpath_connect.h"
 #include "world/map_animation.h"
@@ -37,7 +38,7 @@ void InstallWorld() {
     InstallGameStep(GameStepClearFreeSprites, ClearFreeSprites);
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
     InstallFootpathCommands();
-    MapAnimationHandlers[MapAnimationKindQueuePath] = AnimateQueuePathElement;
+    FillHook(HookSlotMapAnimationQueuePath, MapAnimationHandlers[MapAnimationKindQueuePath], &AnimateQueuePathElement);
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);
     InstallParkCheck(ParkCheckSpriteLists, CheckSpriteLists);
 }

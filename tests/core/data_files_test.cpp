@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/data_file_sizes.h"
 #include "core/data_files.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/settings_file.h"
 #include "platform/shell.h"
 #include "support/data_set.h"

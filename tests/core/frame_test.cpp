@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/data_files.h"
-#include "core/fatal_error.h"
-#include "core/frame_abandon.h"
+#include "draw/fatal_error.h"
+#include "draw/frame_abandon.h"
 #include "core/game_command.h"
 #include "core/game_start.h"
 #include "core/game_tick.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/date.h"
 #include "core/frame.h"
 #include "core/game_command.h"

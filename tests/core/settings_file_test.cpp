@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/data_files.h"
 #include "core/settings_file.h"
 #include "support/temp_folder.h"

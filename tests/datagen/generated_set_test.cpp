@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/chunk_coder.h"
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/data_file_sizes.h"
 #include "core/data_files.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/park_state.h"
 #include "core/settings_file.h"
 #include "draw/image_codec.h"
@@ -293,13 +293,13 @@ TEST_F(GeneratedSet, TheGameReadsThePaletteAndItsCyclesAsTheyWereDesigned) {
         EXPECT_TRUE(matches(entry, GamePalette()[static_cast<std::size_t>(entry)])) << entry;
     }
     ParkState.weatherState.gloomLevel = 0;
-    UpdatePaletteEffects(0);
+    UpdatePaletteEffects(0, ParkState.weatherState.gloomLevel);
     for (int entry = 230; entry <= 242; ++entry) {
         EXPECT_TRUE(matches(entry, GamePalette()[static_cast<std::size_t>(entry)])) << entry << ": no jump at the first frame";
     }
     for (int level = 1; level < WeatherLevelCount; ++level) {
         ParkState.weatherState.gloomLevel = static_cast<std::uint8_t>(level);
-        UpdatePaletteEffects(0);
+        UpdatePaletteEffects(0, ParkState.weatherState.gloomLevel);
         for (int cycle = 0; cycle < ColourCycleCount; ++cycle) {
             const std::vector<Rgb> colours = CycleColours(cycle + 1, level);
             EXPECT_TRUE(matches(ColourCycles[cycle].firstEntry, colours[0])) << "cycle " << cycle + 1 << " level " << level;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "draw/image_draw.h"
 #include "draw/image_store.h"
 #include "platform/shell.h"

@@ -121,7 +121,7 @@ TEST_F(PaletteTest, CyclesStepBackwardsThroughTheirColoursAtChosenTimes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
-        UpdatePaletteEffects(c.time);
+        UpdatePaletteEffects(c.time, ParkState.weatherState.gloomLevel);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(Entry(230 + i), CycleColour(1227, c.cycle1[i])) << 230 + i;
             EXPECT_EQ(Entry(235 + i), CycleColour(1230, c.cycle1[i])) << 235 + i;
@@ -143,7 +143,7 @@ TEST_F(PaletteTest, GloomPicksTheCycleImagesOfItsWeatherLevel) {
         SCOPED_TRACE(c.gloom);
         EXPECT_EQ(PaletteWeatherLevel(c.gloom), c.level);
         ParkState.weatherState.gloomLevel = c.gloom;
-        UpdatePaletteEffects(0);
+        UpdatePaletteEffects(0, ParkState.weatherState.gloomLevel);
         EXPECT_EQ(Entry(230), CycleColour(1227 + c.level, 0));
         EXPECT_EQ(Entry(235), CycleColour(1230 + c.level, 0));
         EXPECT_EQ(Entry(240), CycleColour(1233 + c.level, 0));
@@ -153,28 +153,28 @@ TEST_F(PaletteTest, GloomPicksTheCycleImagesOfItsWeatherLevel) {
 TEST_F(PaletteTest, ALightningFlashShowsOneFrameBrightenedThenTheCyclesGoOn) {
     UploadGamePalette();
     PaletteFlashState = PaletteFlashRequested;
-    UpdatePaletteEffects(100);
+    UpdatePaletteEffects(100, ParkState.weatherState.gloomLevel);
     EXPECT_EQ(PaletteFlashState, PaletteFlashShown);
     EXPECT_EQ(Shown(100), (Colour{178, 205, 153})) << "255 - (255 - c) / 2 for 100, 155, 50";
     EXPECT_EQ(Shown(230), (Colour{243, 140, 185})) << "the game palette's 230, 25, 115 brightened:"
                                                    " no cycling in the flash frame";
 
-    UpdatePaletteEffects(100);
+    UpdatePaletteEffects(100, ParkState.weatherState.gloomLevel);
     EXPECT_EQ(PaletteFlashState, PaletteFlashNone);
     EXPECT_EQ(Shown(100), GameColour(100)) << "the normal palette again";
     EXPECT_EQ(Shown(230), CycleColour(1227, 13)) << "and the cycles with it";
 }
 
 TEST_F(PaletteTest, AWindowOnADeepScreenIsCopiedWholeAfterEachChange) {
-    UpdatePaletteEffects(0);
+    UpdatePaletteEffects(0, ParkState.weatherState.gloomLevel);
     EXPECT_EQ(FullRedrawRequested, 1u) << "a new mode always starts with a full copy";
     FullRedrawRequested = 0;
-    UpdatePaletteEffects(0);
+    UpdatePaletteEffects(0, ParkState.weatherState.gloomLevel);
     EXPECT_EQ(FullRedrawRequested, 0u) << "full screen: the palette shows by itself";
 
     ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
     FullRedrawRequested = 0;
     ScreenFormat.bitsPerPixel = 32;
-    UpdatePaletteEffects(0);
+    UpdatePaletteEffects(0, ParkState.weatherState.gloomLevel);
     EXPECT_EQ(FullRedrawRequested, 1u);
 }

@@ -81,7 +81,7 @@ TEST_F(ScreenOverlaysTest, HeavyRainAtTheLargestModeStaysInsideTheQueueAndComesO
     OpenScreen(DisplayModeFullScreen1024x768);
     const std::vector<std::uint8_t> before = Screen();
     ParkState.weatherState.rainLevel = 2;
-    DrawScreenOverlays();
+    DrawScreenOverlays(ParkState.weatherState.rainLevel, ParkState.gameTickCounter);
     // Four layers of 72 streak rows (768 / 32 x 3) with 32 pixels each would be 9,216.
     EXPECT_LE(QueuedPixelCount, MaxQueuedPixels);
     EXPECT_GT(QueuedPixelCount, RainQueueRowLimit) << "rows were skipped only once the limit was passed";
@@ -106,7 +106,7 @@ TEST_F(ScreenOverlaysTest, LightRainMovesWithTheTickAndLinesUpAcrossViewportPart
     ParkState.weatherState.rainLevel = 1;
     ParkState.gameTickCounter = 10;   // phases (2, 37 mod 32 = 5) and (-14 mod 32 = 18, 53 mod 32 = 21)
     ViewportParts = {{0, 0, 100, 100}, {200, 0, 300, 100}};
-    DrawScreenOverlays();
+    DrawScreenOverlays(ParkState.weatherState.rainLevel, ParkState.gameTickCounter);
     EXPECT_EQ(Pixel(2, 5), 12);
     EXPECT_EQ(Pixel(2, 7), 16);
     EXPECT_EQ(Pixel(18, 21), 12);
@@ -125,7 +125,7 @@ TEST_F(ScreenOverlaysTest, TheCarriedImageIsDrawnAndItsPlaceInvalidatedOnRemoval
     PickedUpImage = MakeImageId(CarriedImage);
     PickedUpImageX = 50;
     PickedUpImageY = 60;
-    DrawScreenOverlays();
+    DrawScreenOverlays(ParkState.weatherState.rainLevel, ParkState.gameTickCounter);
     EXPECT_EQ(Pixel(48, 59), 77);
     EXPECT_EQ(Pixel(51, 61), 77);
     EXPECT_NE(Pixel(52, 61), 77);
@@ -140,7 +140,7 @@ TEST_F(ScreenOverlaysTest, NothingIsDrawnOrRemovedWhileTheScreenIsNotReady) {
     ScreenReady = 0;
     PickedUpImage = MakeImageId(CarriedImage);
     ParkState.weatherState.rainLevel = 2;
-    DrawScreenOverlays();
+    DrawScreenOverlays(ParkState.weatherState.rainLevel, ParkState.gameTickCounter);
     RemoveScreenOverlays();
     EXPECT_EQ(Screen(), before);
     EXPECT_TRUE(Invalidated.empty());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "draw/screen.h"
 #include "draw/screen_overlays.h"
 #include "platform/display.h"

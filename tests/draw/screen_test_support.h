@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "core/park_state.h"
 #include "draw/palette.h"
 #include "draw/screen.h"

@@ -186,11 +186,11 @@ TEST_F(ScreenshotTest, AFolderThatCannotTakeTheFileFails) {
 TEST_F(ScreenshotTest, TheShotShowsTheOverlaysAndTheScreenIsRestoredAfterwards) {
     OpenScreen(DisplayModeFullScreen640x480);
     const std::vector<std::uint8_t> before(ScreenDrawingArea.bits, ScreenDrawingArea.bits + 640 * 480);
-    ParkState.gameTickCounter = 0;
-    ParkState.weatherState.rainLevel = 2;
     ScreenHooks.forEachVisibleViewportPart = [](void (*draw)(std::int32_t, std::int32_t, std::int32_t, std::int32_t)) {
         draw(0, 0, ScreenWidth, ScreenHeight);
     };
+    DrawScreenOverlays(2, 0);   // the frame's rain, taken off again before the shot
+    RemoveScreenOverlays();
     ASSERT_TRUE(SaveScreenshot().saved);
     const PcxPicture picture = ReadPcx(ReadWholeFile(folder.File("SCR1.PCX")));
     ASSERT_TRUE(picture.ok);

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config_block.h"
+#include "core/core_install.h"
+#include "core/user_strings.h"
+#include "draw/config_block.h"
 #include "draw/text_arg_strings.h"
 #include "draw/text_format.h"
-#include "draw/text_user_strings.h"
 #include "text_notation.h"
 
 namespace {
@@ -129,6 +130,7 @@ TEST_F(TextFormatTest, NestedTextsContinueTheArgumentStream) {
 }
 
 TEST_F(TextFormatTest, NamesTakeTheArgumentRoomOfTheDefaultName) {
+    InstallCore();   // typed names are read from the park through core
     TextId reason = 0;
     const TextId typed = AddUserString("Big Dipper", 4, reason);
     ASSERT_NE(typed, 0);

@@ -17,7 +17,7 @@
 #include "core/chunk_coder.h"
 #include "core/chunk_constants.h"
 #include "core/data_files.h"
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "core/game_tick.h"
 #include "core/park_state.h"
 #include "core/saved_game.h"

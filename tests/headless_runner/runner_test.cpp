@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config_block.h"
+#include "draw/config_block.h"
 #include "support/data_set.h"
 #include "support/image_set.h"
 #include "support/temp_folder.h"

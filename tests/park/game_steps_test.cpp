@@ -2,7 +2,6 @@
 
 #include "core/game_steps.h"
 #include "park/park_install.h"
-#include "world/footpath_hooks.h"
 #include "world/world_install.h"
 
 namespace {
@@ -20,8 +19,6 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     InstallPark();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
-    EXPECT_EQ(FindUnfilledWorldHook(), nullptr);
-    EXPECT_EQ(FindStalePendingWorldHook(), nullptr);
 }
 
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data_files.h"
-#include "core/fatal_error.h"
+#include "draw/fatal_error.h"
 #include "core/game_command.h"
 #include "core/game_command_pause.h"
 #include "park/finance.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/fatal_error.h"
-#include "core/frame_abandon.h"
+#include "draw/fatal_error.h"
+#include "draw/frame_abandon.h"
 #include "platform_reset.h"
 
 namespace {

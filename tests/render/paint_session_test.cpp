@@ -202,34 +202,6 @@ TEST_F(PaintBuilderTest, TextLabelsKeepTheirOwnArguments) {
     EXPECT_EQ(label.glyphOffsets, offsets);
 }
 
-struct DrawnLabel {
-    int x, y;
-    const std::int8_t* offsets;
-};
-std::vector<DrawnLabel> DrawnLabels;
-
-TEST_F(PaintBuilderTest, LabelsAreDrawnAfterTheImagesAtZeroZoomOnly) {
-    static constexpr std::int8_t offsets[] = {0, -1};
-    auto saved = DrawPaintLabelRoutine;
-    DrawPaintLabelRoutine = [](const std::uint8_t*, int x, int y, const std::int8_t* glyphOffsets, const DrawingArea&) {
-        DrawnLabels.push_back({x, y, glyphOffsets});
-    };
-    DrawnLabels.clear();
-    PaintAddTextLabel(1, 0, 0, 0, offsets, 4, 0);
-    PaintAddTextLabel(2, 0, 0, 0, nullptr, 8, 0);
-    DrawPaintLabels(CurrentDrawArea);
-    ASSERT_EQ(DrawnLabels.size(), 2u);
-    EXPECT_EQ(DrawnLabels[0].x, 104);   // origin (100, 200) at z 0: view (100, 150)
-    EXPECT_EQ(DrawnLabels[0].y, 150);
-    EXPECT_EQ(DrawnLabels[0].offsets, offsets);
-    EXPECT_EQ(DrawnLabels[1].x, 108);
-    DrawingArea zoomed = CurrentDrawArea;
-    zoomed.zoom = 1;
-    DrawPaintLabels(zoomed);
-    EXPECT_EQ(DrawnLabels.size(), 2u);
-    DrawPaintLabelRoutine = saved;
-}
-
 TEST(MapElementPainterTable, EveryRowPaintsSomething) {
     for (MapElementPainter painter : MapElementPainters) {
         EXPECT_NE(painter, nullptr);

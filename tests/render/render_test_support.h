@@ -15,7 +15,7 @@
 #include "world/map_selection.h"
 #include "world/map_store.h"
 #include "world/map_test_support.h"
-#include "world/sprite_paint.h"
+#include "render/sprite_paint.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
 

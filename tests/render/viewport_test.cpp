@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/config_block.h"
-#include "core/frame_abandon.h"
+#include "draw/config_block.h"
+#include "draw/frame_abandon.h"
 #include "core/park_state.h"
 #include "render/viewport.h"
 #include "render/viewport_to_map.h"

@@ -169,15 +169,6 @@ TEST_F(FootpathTest, QueryPassesChangeNothing) {
     ASSERT_EQ(SeatedStandUps.size(), 1u) << "guests on a bench stand up when it goes";
 }
 
-TEST_F(FootpathTest, EveryHookSlotIsFilledOrPending) {
-    ResetFootpathHooks();
-    EXPECT_EQ(FindUnfilledWorldHook(), nullptr);
-    EXPECT_EQ(FindStalePendingWorldHook(), nullptr);
-    FootpathHooks.trackPathSides = [](const MapElement&) -> std::uint8_t { return 0; };
-    ASSERT_NE(FindStalePendingWorldHook(), nullptr) << "a filled slot still listed pending";
-    EXPECT_STREQ(FindStalePendingWorldHook()->name, "FootpathHooks.trackPathSides");
-}
-
 TEST_F(FootpathTest, TheWorldInstallsTheCommandsAndTheQueueAnimation) {
     ResetGameCommands();
     InstallWorld();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/park_state.h"
+#include "core/user_strings.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
 
@@ -115,19 +116,18 @@ TEST_F(SpriteTableTest, SpareCountForVehicles) {
 }
 
 TEST_F(SpriteTableTest, FreedRecordIsHandedOutNextAndReleasesItsName) {
-    static std::vector<std::uint16_t> released;
-    released.clear();
-    ReleaseSpriteNameRoutine = [](std::uint16_t nameId) { released.push_back(nameId); };
+    TextId reason = 0;
+    const TextId name = AddUserString("Mr Bun", 0, reason);
+    ASSERT_NE(name, 0);
     CreateOfKind(false, SpriteKindPerson);
     std::uint16_t b = CreateOfKind(false, SpriteKindPerson);
     CreateOfKind(false, SpriteKindPerson);
     MoveSpriteToList(b, SpriteListPersons);
-    SpriteTable[b].nameId = 0x8123;
+    SpriteTable[b].nameId = name;
     MoveSprite(b, 500, 600, 32);
     FreeSprite(b);
-    ReleaseSpriteNameRoutine = [](std::uint16_t) {};
 
-    EXPECT_EQ(released, std::vector<std::uint16_t>{0x8123});
+    EXPECT_EQ(ParkState.userStrings[name & 0x3FF][0], 0) << "the typed name's slot is free again";
     EXPECT_EQ(SpriteTable[b].spriteKind, SpriteKindFree);
     EXPECT_EQ(SpriteListHeads[SpriteListSlot(SpriteListFree)], b);
     EXPECT_EQ(SpriteTileIndex[SpriteTileEntry(500, 600)], SpriteIndexNone) << "off its tile chain";

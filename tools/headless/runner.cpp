@@ -13,15 +13,16 @@
 #include <sstream>
 #include <vector>
 
+#include "core/core_install.h"
 #include "core/frame.h"
-#include "core/game_steps.h"
-#include "core/saved_game_checks.h"
+#include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
 #include "platform/headless/headless_host.h"
+#include "platform/hook_slots.h"
 #include "platform/shell.h"
 #include "png_writer.h"
-#include "world/footpath_hooks.h"
+#include "render/render_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -163,26 +164,18 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     }
     QueueEventsBefore(1);
 
+    InstallCore();
     InstallWorld();
+    InstallRender();
     InstallPark();
-    if (const GameStepRow* step = FindUnfilledGameStep()) {
-        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the game step %s\n",
-                     step->folder, step->name);
-        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
-    }
-    if (const WorldHookRow* hook = FindUnfilledWorldHook()) {
-        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the hook %s\n", hook->folder,
-                     hook->name);
-        return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
-    }
-    if (const ParkCheckRow* check = FindUnfilledParkCheck()) {
-        std::fprintf(stderr, "vellorama-headless: the %s folder installed no routine for the park check %s\n",
-                     check->folder, check->name);
+    FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
+    if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
+        std::fprintf(stderr, "vellorama-headless: the %s folder filled no routine for the %s %s\n", row.folder,
+                     row.table, row.name);
         return RunnerSummary{.exitReason = "crash", .exitCode = ShellExitCrash};
     }
 
     std::uint32_t ticksBefore = TicksRun;
-    GameFrameRoutine = RunnerFrame;
     ShellExitCode code = RunShell("");
     RunnerSummary summary{.frames = Runner.framesRun,
                           .ticks = TicksRun - ticksBefore,

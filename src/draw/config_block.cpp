@@ -1,6 +1,4 @@
 // The settings in force, from the start with their defaults.
-#include "core/config_block.h"
-
-#include "core/settings_file.h"
+#include "draw/config_block.h"
 
 ConfigBlock GameConfig = DefaultConfigBlock;

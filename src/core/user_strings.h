@@ -22,6 +22,10 @@ TextId AddUserString(const char* text, std::uint8_t flags, TextId& failureReason
 // Frees the slot of a user-string id; any other id is ignored.
 void FreeUserString(TextId id);
 
+// The text of slot 0..1,023 (32 bytes; a slot from a saved park may lack its zero); any other
+// slot number reads as slot & 0x3FF. The text engine below reads user strings through this.
+const char* UserStringSlotText(int slot);
+
 // Frees all 1,024 slots (new game, start-up).
 void ClearUserStrings();
 

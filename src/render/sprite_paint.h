@@ -1,10 +1,10 @@
-// The sprite part of the paint walk: the records on one tile handed to their kind's painter.
-// The painters and the paint session live in folders above; they fill the hooks here at start.
+// The sprite part of the paint walk: the records on one tile handed to their kind's painter, each
+// as the paint session's current object.
 #pragma once
 
 #include <cstdint>
 
-#include "world/sprite_record.h"
+#include "core/records/sprite.h"
 
 // The drawing area being painted, in view units at its zoom (the paint session fills it from
 // the current drawing area).
@@ -20,18 +20,15 @@ struct SpritePaintArea {
 // AND 31). Paint entries it adds belong to the current paint object set below.
 using SpritePainter = void (*)(std::uint16_t spriteIndex, int z, int imageDirection);
 
-// Indexed by SpriteKind; each folder installs its kind's row at start (no-op until then).
+// Indexed by SpriteKind; the kind's owner fills its row at start (FillHook, slots
+// HookSlotSpritePainter*: effects and litter here, persons from park, vehicles from rides). A row
+// nobody filled paints nothing.
 extern SpritePainter SpritePaintHandlers[SpriteKindCount];
-
-// What the paint session does for each record it is handed (no-ops until it installs them).
-struct SpritePaintSessionHooks {
-    void (*setInteractionKind)(std::uint8_t kind);                           // kind 2, sprite
-    void (*setCurrentObject)(std::uint16_t spriteIndex, int originX, int originY);
-};
-extern SpritePaintSessionHooks SpritePaintSession;
 
 inline constexpr std::uint8_t SpriteInteractionKind = 2;
 
-// Paints the sprites on the tile of world point (x, y) whose screen boxes overlap the area.
+// Paints the sprites on the tile of world point (x, y) whose screen boxes overlap the area: for
+// each, the interaction kind SpriteInteractionKind, the record as the current object and its
+// position as the origin, then its kind's painter.
 // Nothing at zoom 2 or farther, nor for a point at 4,096 or more (or below 0) on either axis.
 void PaintTileSprites(int x, int y, const SpritePaintArea& area);

@@ -3,15 +3,19 @@
 #include <cstring>
 #include <string>
 
+#include "core/core_install.h"
 #include "core/park_state.h"
 #include "draw/text_format.h"
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 
 namespace {
 
 class UserStringsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearUserStrings(); }
+    void SetUp() override {
+        InstallCore();   // the text engine reads the slots through core
+        ClearUserStrings();
+    }
     void TearDown() override { ClearUserStrings(); }
 
     static std::string Format(TextId id) {

@@ -1,5 +1,5 @@
-// Record layout of the map element and the map animation, stored in the park state block.
-// Only the records, their constants and their layout checks; the routines are in map_store.h.
+// The stored layout of the map element, its constants and its layout checks. The routines that
+// read and write elements are world's (world/map_store.h and the element types' own headers).
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,6 @@ inline constexpr int MapTileCount = MapSizeTiles * MapSizeTiles;
 inline constexpr int TileSize = 32;                             // world units along a tile
 inline constexpr int MapSizeWorld = MapSizeTiles * TileSize;    // 4,096 world units
 inline constexpr int MapElementSlots = 49'152;
-inline constexpr int MapAnimationSlots = 1'000;
 
 enum MapElementType : std::uint8_t {
     MapElementTypeSurface,         // exactly one per tile
@@ -53,28 +52,3 @@ static_assert(sizeof(MapElement) == 8 && alignof(MapElement) == 1);
 static_assert(offsetof(MapElement, flags) == 1 && offsetof(MapElement, baseHeight) == 2 &&
               offsetof(MapElement, clearanceHeight) == 3 && offsetof(MapElement, data) == 4);
 static_assert(std::is_trivially_copyable_v<MapElement>);
-
-enum MapAnimationKind : std::uint8_t {
-    MapAnimationKindRideEntrance,
-    MapAnimationKindQueuePath,
-    MapAnimationKindSmallScenery,
-    MapAnimationKindParkEntrance,
-    MapAnimationKindTrackPiece112,
-    MapAnimationKindTrackPiece113,
-    MapAnimationKindTrackPiece114,
-    MapAnimationKindTrackPiece120,
-    MapAnimationKindTrackPiece173,
-    MapAnimationKindGhostTrainDoors,
-    MapAnimationKindBanner,
-    MapAnimationKindCount,             // sizes tables; never stored
-};
-
-struct MapAnimation {                  // stored: 6 bytes
-    std::uint8_t baseHeight;
-    std::uint8_t kind;                 // MapAnimationKind
-    std::uint16_t x;                   // world units
-    std::uint16_t y;
-};
-static_assert(sizeof(MapAnimation) == 6 && offsetof(MapAnimation, kind) == 1 &&
-              offsetof(MapAnimation, x) == 2 && offsetof(MapAnimation, y) == 4);
-static_assert(std::is_trivially_copyable_v<MapAnimation>);

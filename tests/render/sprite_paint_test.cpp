@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "core/park_state.h"
-#include "world/sprite_paint.h"
+#include "render/paint_session.h"
+#include "render/sprite_paint.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
 
@@ -20,13 +21,13 @@ struct PaintCall {
 };
 
 std::vector<PaintCall> Calls;
-int CurrentOriginX;
-int CurrentOriginY;
 int InteractionKindSet;
 
 template <int Kind>
 void RecordPaint(std::uint16_t index, int z, int imageDirection) {
-    Calls.push_back({Kind, index, z, imageDirection, CurrentOriginX, CurrentOriginY});
+    EXPECT_EQ(PaintCurrentObject.spriteIndex, index) << "the record is the current object";
+    InteractionKindSet = PaintInteractionKind;
+    Calls.push_back({Kind, index, z, imageDirection, PaintOriginX, PaintOriginY});
 }
 
 class SpritePaintTest : public ::testing::Test {
@@ -37,7 +38,6 @@ protected:
         ResetSprites();
         Calls.clear();
         InteractionKindSet = -1;
-        saved = SpritePaintSession;
         for (int kind = 0; kind < SpriteKindCount; ++kind) {
             savedPainters[kind] = SpritePaintHandlers[kind];
         }
@@ -45,23 +45,13 @@ protected:
         SpritePaintHandlers[SpriteKindPerson] = RecordPaint<SpriteKindPerson>;
         SpritePaintHandlers[SpriteKindMisc] = RecordPaint<SpriteKindMisc>;
         SpritePaintHandlers[SpriteKindLitter] = RecordPaint<SpriteKindLitter>;
-        SpritePaintSession = {
-            .setInteractionKind = [](std::uint8_t kind) { InteractionKindSet = kind; },
-            .setCurrentObject =
-                [](std::uint16_t, int x, int y) {
-                    CurrentOriginX = x;
-                    CurrentOriginY = y;
-                },
-        };
     }
     void TearDown() override {
-        SpritePaintSession = saved;
         for (int kind = 0; kind < SpriteKindCount; ++kind) {
             SpritePaintHandlers[kind] = savedPainters[kind];
         }
     }
 
-    SpritePaintSessionHooks saved {};
     SpritePainter savedPainters[SpriteKindCount] {};
 };
 

@@ -1,5 +1,6 @@
 // The stored layout of one sprite record: the header every kind shares, the kinds and the lists.
-// Layout only; the routines that keep the table live in world/sprite_table.h.
+// Layout only; the routines that keep the table live in world/sprite_table.h, and the kinds'
+// views of the record in core/records/sprite_views.h.
 #pragma once
 
 #include <cstddef>
@@ -70,3 +71,4 @@ static_assert(offsetof(SpriteRecord, screenLeft) == 22 && offsetof(SpriteRecord,
 static_assert(offsetof(SpriteRecord, screenRight) == 26 && offsetof(SpriteRecord, screenBottom) == 28);
 static_assert(offsetof(SpriteRecord, direction) == 30 && offsetof(SpriteRecord, kindBytes31) == 31);
 static_assert(offsetof(SpriteRecord, nameId) == 34 && offsetof(SpriteRecord, kindData) == 36);
+

@@ -1,5 +1,5 @@
 // The user-string store; the strings themselves live in the saved park.
-#include "draw/text_user_strings.h"
+#include "core/user_strings.h"
 
 #include <cstring>
 
@@ -46,6 +46,8 @@ void FreeUserString(TextId id) {
         std::memset(ParkState.userStrings[id & 0x3FF], 0, UserStringLength + 1);
     }
 }
+
+const char* UserStringSlotText(int slot) { return ParkState.userStrings[slot & 0x3FF]; }
 
 void ClearUserStrings() { std::memset(ParkState.userStrings, 0, sizeof ParkState.userStrings); }
 

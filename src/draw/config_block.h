@@ -1,4 +1,5 @@
-// The settings image of GAME.CFG: these exact 100 bytes. Any folder may read it.
+// The settings image of GAME.CFG (these exact 100 bytes) and its defaults. Any folder above may
+// read it; the settings file code in core reads and writes it.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +46,36 @@ static_assert(offsetof(ConfigBlock, edgeScrolling) == 97);
 static_assert(offsetof(ConfigBlock, currencySetting) == 98);
 static_assert(offsetof(ConfigBlock, cursorProbeState) == 99);
 static_assert(std::is_trivially_copyable_v<ConfigBlock>);
+
+inline constexpr std::uint8_t DisplaySettingNotChosen = 255;
+inline constexpr std::uint8_t DisplaySettingLast = 3;          // 1024x768
+inline constexpr std::uint8_t CurrencyLast = 9;
+inline constexpr std::uint8_t CurrencyFromSettingsFile = 0x80;
+inline constexpr std::uint8_t SoundQualityLast = 2;
+inline constexpr std::uint8_t SoundChannelLimitMax = 6;        // slots of each sound channel table
+inline constexpr std::uint8_t ShortcutKeyNone = 255;
+inline constexpr std::uint8_t ShortcutModifiersLast = 3;       // Shift and Ctrl
+
+// The settings before any file is read; the memory class and the default shortcut keys are
+// applied over them at start-up.
+constexpr ConfigBlock MakeDefaultConfigBlock() {
+    ConfigBlock config{};
+    config.configVersion = ConfigVersionCurrent;
+    config.stereoSound = 1;
+    config.rideMusicOn = 1;
+    config.displaySetting = DisplaySettingNotChosen;
+    config.gridLinesAlwaysOn = 1;
+    config.vehicleSoundLimit = 6;
+    config.effectSoundLimit = 6;
+    config.soundQuality = 2;
+    for (auto& key : config.shortcutKeys) {
+        key[0] = ShortcutKeyNone;
+        key[1] = ShortcutKeyNone;
+    }
+    config.edgeScrolling = 1;
+    return config;
+}
+inline constexpr ConfigBlock DefaultConfigBlock = MakeDefaultConfigBlock();
 
 // The settings in force; read from and written to GAME.CFG by the settings code.
 extern ConfigBlock GameConfig;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/fatal_error.h"
-#include "core/frame_abandon.h"
+#include "draw/fatal_error.h"
+#include "draw/frame_abandon.h"
 #include "platform/shell.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Fatal errors and the orderly quit.
-#include "core/fatal_error.h"
+#include "draw/fatal_error.h"
 
-#include "core/frame_abandon.h"
+#include "draw/frame_abandon.h"
 #include "platform/shell.h"
 
 namespace {

@@ -30,4 +30,5 @@ inline constexpr TextId TextUnableToInitializeGraphics = 838;
 void QuitProgram();
 
 // The sound logic installs its stop-everything routine here at start; a no-op until then.
+// Filled with FillHook, slot HookSlotStopAllSounds (platform/hook_slots.h).
 extern void (*StopAllSoundsRoutine)();

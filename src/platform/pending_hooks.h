@@ -1,0 +1,66 @@
+// The hook slots no folder fills yet, each with what will fill it. Whoever builds the routine
+// fills its slot (FillHook) in its folder's Install and deletes its line here; start-up refuses a
+// slot that is neither filled nor listed, and the tests one that is both.
+#pragma once
+
+#include "platform/hook_slots.h"
+
+inline constexpr HookSlot PendingHookSlots[] = {
+    HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
+    HookSlotWindowColourShade,                   // ui: the window manager's shade table
+    HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
+    HookSlotScreenInvalidateScreenRect,          // ui: the redraw grid's blocks marked
+    HookSlotScreenLayOutMainWindows,             // ui
+    HookSlotScreenRepositionOffscreenWindows,    // ui
+    HookSlotScreenForEachVisibleViewportPart,    // ui: the screen split around the windows
+    HookSlotTryCreateWaterBirds,                 // world: the effect sprites
+    HookSlotWeatherInvalidateScreen,             // ui
+    HookSlotCommandFindViewCentreLand,           // ui: the main view
+    HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
+    HookSlotCommandShowErrorWindow,              // ui
+    HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
+    HookSlotCommandProcessInput,                 // ui: the mouse input
+    HookSlotInvalidateTile,                      // render: the viewports over the tile
+    HookSlotClearanceTrackName,                  // rides
+    HookSlotClearanceSmallSceneryName,           // world: the scenery objects
+    HookSlotClearanceTrackTakesWallOnSide,       // rides
+    HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
+    HookSlotMapAnimationRideEntrance,            // rides
+    HookSlotMapAnimationSmallScenery,            // world: scenery
+    HookSlotMapAnimationParkEntrance,            // world: entrances
+    HookSlotMapAnimationTrackPiece112,           // trackpaint
+    HookSlotMapAnimationTrackPiece113,           // trackpaint
+    HookSlotMapAnimationTrackPiece114,           // trackpaint
+    HookSlotMapAnimationTrackPiece120,           // trackpaint
+    HookSlotMapAnimationTrackPiece173,           // trackpaint
+    HookSlotMapAnimationGhostTrainDoors,         // trackpaint
+    HookSlotMapAnimationBanner,                  // world: banners
+    HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
+    HookSlotFootpathTrackPathSides,              // rides: the track pieces' sequence flags
+    HookSlotRideStationRideExists,               // rides: the ride record
+    HookSlotRideStationEntrance,                 // rides: the stations' entrances
+    HookSlotRideStationHeight,                   // rides: the stations' heights
+    HookSlotSpritePainterVehicle,                // rides
+    HookSlotSpritePainterPerson,                 // park
+    HookSlotSpritePainterMisc,                   // render: the effect painters
+    HookSlotSpritePainterLitter,                 // render
+    HookSlotElementPainterPath,                  // render
+    HookSlotElementPainterTrack,                 // trackpaint: the track paint dispatcher
+    HookSlotElementPainterSmallScenery,          // render
+    HookSlotElementPainterEntrance,              // render
+    HookSlotElementPainterWall,                  // render
+    HookSlotElementPainterLargeScenery,          // render
+    HookSlotElementPainterBanner,                // render
+    HookSlotViewportAtScreen,                    // ui: the window manager
+    HookSlotViewportSavedView,                   // ui
+    HookSlotViewportSetSavedView,                // ui
+    HookSlotViewportInvalidateWindow,            // ui
+    HookSlotViewportSendViewRotated,             // ui
+    HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
+    HookSlotFinanceRedrawFinances,               // park: the finances window
+    HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
+    HookSlotFinancePostCampaignEndNews,          // park: news
+    HookSlotFinanceStaffWagesPerMonth,           // park: staff
+    HookSlotFinanceResearchCostPerMonth,         // park: research
+    HookSlotFinanceOpenRideRunningCosts,         // rides
+};
