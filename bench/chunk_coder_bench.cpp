@@ -1,4 +1,8 @@
-// Encoding and decoding a realistic park block through the chunk coder, next to memcpy.
+// The chunk coder on whole park blocks, beside a memcpy of the same block measured in the same
+// run: coding alone, decoding with and without the checksum pass that every load runs, and the
+// file work of a save (temporary file, flush to disk, rename) and of a load (check, decode, end).
+// Counters: `of_memcpy` is the memcpy's time over the case's (the decode aims at 1/8 or more);
+// `ms` the case's own milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,22 +13,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bench_baseline.h"
 #include "core/chunk_coder.h"
 #include "core/park_state.h"
 
 namespace {
 
-// A new-game-like block: a surface element on every tile with rolling heights and some paths
-// and scenery, a few thousand sprites with varied fields, the rest zero.
-void FillRealisticBlock() {
-    ResetParkStateBlock();
-    std::mt19937 random(7);
+enum BenchBlock : int { BlockNewPark, BlockGuestHeavy };
+constexpr const char* BlockLabels[] = {"new park", "guest-heavy park"};
+
+// A surface element on every tile with rolling heights and some paths and scenery on a tenth of
+// the tiles.
+void FillMap(std::mt19937& random, double builtShare) {
     auto* elements = reinterpret_cast<std::uint8_t*>(ParkState.mapElements);
     int slot = 0;
-    for (int tile = 0; tile < 128 * 128 && slot < 49'000; ++tile) {
+    for (int tile = 0; tile < 128 * 128 && slot < 60'000; ++tile) {
         int x = tile % 128;
         int y = tile / 128;
-        int extra = (random() % 8 == 0) ? 1 + static_cast<int>(random() % 2) : 0;
+        bool built = static_cast<double>(random() % 1000) < builtShare * 1000;
+        int extra = built ? 1 + static_cast<int>(random() % 3) : 0;
         for (int i = 0; i <= extra; ++i) {
             std::uint8_t* e = elements + 8 * slot++;
             e[0] = static_cast<std::uint8_t>(i == 0 ? 0 : 4 * (1 + random() % 3));
@@ -37,77 +44,136 @@ void FillRealisticBlock() {
             e[7] = 0;
         }
     }
-    for (int sprite = 0; sprite < 3000; ++sprite) {
-        std::uint8_t s[96];
-        for (int byte = 0; byte < 96; ++byte) {
-            s[byte] = static_cast<std::uint8_t>(byte < 32 ? random() : (random() % 4 == 0 ? random() : 0));
+}
+
+// Sprites: `persons` person records whose kind data are a guest's worth of varied fields (a few
+// counters and flags, a thought list, an item list, positions), the rest zero.
+void FillSprites(std::mt19937& random, int persons) {
+    for (int sprite = 0; sprite < persons && sprite < MaxSprites; ++sprite) {
+        std::uint8_t s[256] = {};
+        s[0] = SpriteKindPerson;
+        s[8] = SpriteListPersons;
+        for (int byte = 10; byte < 36; ++byte) s[byte] = static_cast<std::uint8_t>(random());
+        for (int byte = 36; byte < 256; ++byte) {
+            int field = (byte - 36) / 8;
+            bool used = field % 3 != 2;   // two fields in three in use
+            s[byte] = static_cast<std::uint8_t>(used && random() % 3 != 0 ? random() % (byte < 120 ? 256 : 16) : 0);
         }
         std::memcpy(&ParkState.spriteTable[sprite], s, sizeof s);
     }
 }
 
-std::string BenchFile() { return "/tmp/vellorama-chunk-bench-" + std::to_string(getpid()) + ".bin"; }
+void FillBlock(int block) {
+    ResetParkStateBlock();
+    std::mt19937 random(7);
+    FillMap(random, block == BlockGuestHeavy ? 0.35 : 0.12);
+    FillSprites(random, block == BlockGuestHeavy ? 4'500 : 300);
+}
 
-void WriteBlock(const std::string& path) {
+std::string BenchFile(const char* suffix = "") {
+    return "/tmp/vellorama-chunk-bench-" + std::to_string(getpid()) + suffix + ".bin";
+}
+
+bool WriteBlock(const std::string& path, bool flush) {
     ChunkFileHandle = CreateFileForWrite(path.c_str());
     ChunkFileKind = ChunkFileKindGame;
     BeginChunkWrite();
     WriteChunkBytes(&ParkState, sizeof ParkState);
     EndChunkWrite();
     WriteChecksumGame();
+    bool flushed = !flush || FlushFileToDisk(ChunkFileHandle) != 0;
+    return CloseFileHandle(ChunkFileHandle) != 0 && flushed && !ChunkWriteError;
+}
+
+bool ReadBlock(const std::string& path, ParkStateBlock& into, bool verify) {
+    ChunkFileHandle = OpenFileForRead(path.c_str());
+    ChunkFileKind = ChunkFileKindGame;
+    bool good = (!verify || VerifyChecksumGame());
+    if (good) {
+        BeginChunkRead();
+        good = ReadChunkBytes(&into, sizeof into) && ChunkReadAtEnd();
+    }
     CloseFileHandle(ChunkFileHandle);
+    return good;
+}
+
+double MemcpyOfBlock() { return MemcpyNanoseconds(sizeof ParkState); }
+
+void Report(benchmark::State& state, RatioTimer& timer, double memcpy, int block) {
+    timer.Report("x_memcpy", memcpy);
+    state.counters["of_memcpy"] = 1.0 / state.counters["x_memcpy"];
+    state.counters["ms"] = state.counters["x_memcpy"] * memcpy / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sizeof ParkState));
+    state.SetLabel(BlockLabels[block]);
 }
 
 void Memcpy(benchmark::State& state) {
-    FillRealisticBlock();
+    FillBlock(static_cast<int>(state.range(0)));
     auto copy = std::make_unique<ParkStateBlock>();
     for (auto _ : state) {
         std::memcpy(copy.get(), &ParkState, sizeof ParkState);
         benchmark::DoNotOptimize(copy.get());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * sizeof ParkState);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sizeof ParkState));
 }
 
 void Encode(benchmark::State& state) {
-    FillRealisticBlock();
+    int block = static_cast<int>(state.range(0));
+    FillBlock(block);
     std::string path = BenchFile();
+    double memcpy = MemcpyOfBlock();
+    RatioTimer timer(state);
     for (auto _ : state) {
-        WriteBlock(path);
+        if (!WriteBlock(path, false)) state.SkipWithError("write");
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * sizeof ParkState);
-    unlink(path.c_str());
-}
-
-void Decode(benchmark::State& state, bool verify) {
-    FillRealisticBlock();
-    std::string path = BenchFile();
-    WriteBlock(path);
-    auto copy = std::make_unique<ParkStateBlock>();
-    for (auto _ : state) {
-        ChunkFileHandle = OpenFileForRead(path.c_str());
-        if (verify && !VerifyChecksumGame()) {
-            state.SkipWithError("checksum");
-        }
-        BeginChunkRead();
-        if (!ReadChunkBytes(copy.get(), sizeof *copy)) {
-            state.SkipWithError("decode");
-        }
-        CloseFileHandle(ChunkFileHandle);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * sizeof ParkState);
+    Report(state, timer, memcpy, block);
     struct stat info {};
     stat(path.c_str(), &info);
     state.counters["coded_bytes"] = static_cast<double>(info.st_size);
     unlink(path.c_str());
 }
 
+void Decode(benchmark::State& state, bool verify) {
+    int block = static_cast<int>(state.range(0));
+    FillBlock(block);
+    std::string path = BenchFile();
+    WriteBlock(path, false);
+    auto copy = std::make_unique<ParkStateBlock>();
+    double memcpy = MemcpyOfBlock();
+    RatioTimer timer(state);
+    for (auto _ : state) {
+        if (!ReadBlock(path, *copy, verify)) state.SkipWithError("decode");
+    }
+    Report(state, timer, memcpy, block);
+    unlink(path.c_str());
+}
+
 void DecodeOnly(benchmark::State& state) { Decode(state, false); }
-void VerifyAndDecode(benchmark::State& state) { Decode(state, true); }
+void DecodeWithChecksum(benchmark::State& state) { Decode(state, true); }
+
+// A save as the game writes one: a temporary file beside the save, flushed to the disk, closed
+// and renamed over the old save.
+void SaveFileWork(benchmark::State& state) {
+    int block = static_cast<int>(state.range(0));
+    FillBlock(block);
+    std::string path = BenchFile();
+    std::string temporary = BenchFile(".tmp");
+    double memcpy = MemcpyOfBlock();
+    RatioTimer timer(state);
+    for (auto _ : state) {
+        if (!WriteBlock(temporary, true) || RenameFileReplacing(temporary.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("save");
+        }
+    }
+    Report(state, timer, memcpy, block);
+    unlink(path.c_str());
+}
 
 }  // namespace
 
-BENCHMARK(Memcpy);
-BENCHMARK(Encode);
-BENCHMARK(DecodeOnly);
-BENCHMARK(VerifyAndDecode);
+BENCHMARK(Memcpy)->Arg(BlockNewPark)->Arg(BlockGuestHeavy);
+BENCHMARK(Encode)->Arg(BlockNewPark)->Arg(BlockGuestHeavy);
+BENCHMARK(DecodeOnly)->Arg(BlockNewPark)->Arg(BlockGuestHeavy);
+BENCHMARK(DecodeWithChecksum)->Arg(BlockNewPark)->Arg(BlockGuestHeavy);
+BENCHMARK(SaveFileWork)->Arg(BlockNewPark)->Arg(BlockGuestHeavy)->UseRealTime();

@@ -1,4 +1,6 @@
-// Image drawing throughput in image pixels per second, next to memcpy of the same bytes.
+// Image drawing in image pixels per second, on the portable and the wide loops. Each case also
+// reports `x_copy`: its time over a row-by-row memcpy of the same destination pixels, measured in
+// the same run (the remap and glass blits aim at 8 or less).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -6,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_baseline.h"
 #include "draw/image_codec.h"
 #include "draw/image_draw.h"
 #include "draw/image_store.h"
@@ -15,14 +18,18 @@ namespace {
 constexpr int CanvasWidth = 1024;
 constexpr int CanvasHeight = 768;
 
-enum BenchImage { LandTile, WindowSized, Speckled, BenchImageCount };
-constexpr int Widths[] = {64, 256, 256};
-constexpr int Heights[] = {32, 200, 200};
-constexpr const char* Labels[] = {"land tile 64x32", "window 256x200", "speckled 256x200"};
+enum BenchImage : int { LandTile, WindowSized, Speckled, ColumnClipped, BenchImageCount };
+constexpr int Widths[] = {64, 256, 256, 256};
+constexpr int Heights[] = {32, 200, 200, 200};
+constexpr const char* Labels[] = {"land tile 64x32", "window 256x200", "speckled 256x200", "window, left 3/4 clipped"};
 
-constexpr int PlainOpaqueImage = 1000;
-constexpr int PlainTransparentImage = 1010;
-constexpr int RowRunImage = 1020;
+enum BenchEncoding : int { EncodingRowRuns, EncodingPlainTransparent, EncodingPlainOpaque };
+enum BenchMode : int { ModePlain, ModeRemap, ModeGlass };
+constexpr const char* ModeNames[] = {"plain", "remap", "glass"};
+constexpr const char* EncodingNames[] = {"row runs", "plain transparent", "opaque"};
+
+constexpr int FirstImage = 1000;   // + encoding * 10 + kind
+constexpr int MapColour = 5;
 
 std::vector<std::uint8_t> Canvas(CanvasWidth * CanvasHeight, 3);
 std::vector<std::vector<std::uint8_t>> Keep;
@@ -40,12 +47,12 @@ std::vector<std::uint8_t> Covered(int kind) {
             bool in = false;
             if (kind == LandTile) {
                 in = std::abs(2 * column - (width - 1)) <= 2 * half;
-            } else if (kind == WindowSized) {
+            } else if (kind == Speckled) {
+                in = (column / 16 + row / 8) % 2 == 0 || random() % 8 == 0;
+            } else {
                 int dx = column - width / 2;
                 int dy = row - height / 2;
                 in = dx * dx + dy * dy < 120 * 120 && !(std::abs(dx) < 30 && std::abs(dy) < 20);
-            } else {
-                in = (column / 16 + row / 8) % 2 == 0 || random() % 8 == 0;
             }
             covered[static_cast<std::size_t>(row * width + column)] = in ? 1 : 0;
         }
@@ -53,16 +60,18 @@ std::vector<std::uint8_t> Covered(int kind) {
     return covered;
 }
 
-void Install(int number, int kind, std::uint16_t flags) {
+void Install(int number, int kind, int encoding) {
     int width = Widths[kind];
     int height = Heights[kind];
     std::vector<std::uint8_t> covered = Covered(kind);
     std::vector<std::uint8_t> pixels(covered.size());
+    bool transparent = encoding != EncodingPlainOpaque;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = (flags & ImageFlagTransparent) && !covered[i] ? 0 : static_cast<std::uint8_t>(10 + i % 200);
+        pixels[i] = transparent && !covered[i] ? 0 : static_cast<std::uint8_t>(10 + i % 200);
     }
     std::vector<std::uint8_t> data = pixels;
-    if (flags & ImageFlagRowRuns) {
+    std::uint16_t flags = encoding == EncodingRowRuns ? ImageFlagRowRuns : transparent ? ImageFlagTransparent : 0;
+    if (encoding == EncodingRowRuns) {
         EncodeRowRunImage(pixels, covered, width, height, data);
     }
     Keep.push_back(data);
@@ -73,80 +82,104 @@ void Install(int number, int kind, std::uint16_t flags) {
 
 void SetUpImages() {
     if (!Keep.empty()) return;
-    Keep.reserve(16);
+    Keep.reserve(32);
     for (int kind = 0; kind < BenchImageCount; ++kind) {
-        Install(PlainOpaqueImage + kind, kind, 0);
-        Install(PlainTransparentImage + kind, kind, ImageFlagTransparent);
-        Install(RowRunImage + kind, kind, ImageFlagRowRuns);
+        for (int encoding : {EncodingRowRuns, EncodingPlainTransparent, EncodingPlainOpaque}) {
+            Install(FirstImage + encoding * 10 + kind, kind, encoding);
+        }
     }
     std::vector<std::uint8_t> map(256);
     for (int i = 0; i < 256; ++i) map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(255 - i);
     Keep.push_back(map);
-    ImageTable[RemapImageTable[5]] = ImageRecord{.data = Keep.back().data(), .dataBytes = 256, .width = 256, .height = 1,
-                                                 .xOffset = 0, .yOffset = 0, .flags = 0, .smallerImage = 0};
+    ImageTable[RemapImageTable[MapColour]] = ImageRecord{.data = Keep.back().data(), .dataBytes = 256, .width = 256,
+                                                         .height = 1, .xOffset = 0, .yOffset = 0, .flags = 0,
+                                                         .smallerImage = 0};
 }
 
-DrawingArea ScreenArea(int zoom) {
-    return DrawingArea{.bits = Canvas.data(), .x = 0, .y = 0, .width = static_cast<std::int16_t>(CanvasWidth << zoom),
-                       .height = static_cast<std::int16_t>(CanvasHeight << zoom), .lineSkip = 0,
-                       .zoom = static_cast<std::uint16_t>(zoom)};
-}
-
-// Draws at positions that walk over the screen, as a view full of tiles does.
-void RunDraw(benchmark::State& state, ImageId id, int zoom) {
-    SetUpImages();
-    int kind = static_cast<int>(state.range(0));
-    DrawingArea area = ScreenArea(zoom);
-    int step = 1 << zoom;
+// Walks the image over the screen as a view full of tiles does; the clipped case keeps it with
+// three quarters of its columns left of the area.
+struct Walk {
     int x = 0;
     int y = 0;
-    for (auto _ : state) {
-        DrawImage(id + static_cast<ImageId>(kind), static_cast<std::int16_t>(x * step), static_cast<std::int16_t>(y * step), &area);
+    void Next(int kind, int zoom) {
+        int columns = Widths[kind] >> zoom;
         x += 37;
-        if (x > CanvasWidth - Widths[kind]) { x = 0; y = (y + 11) % (CanvasHeight - Heights[kind]); }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * Widths[kind] * Heights[kind]);
-    state.SetLabel(Labels[kind]);
-}
-
-void MemcpyRows(benchmark::State& state) {
-    SetUpImages();
-    int kind = static_cast<int>(state.range(0));
-    const std::uint8_t* source = ImageTable[PlainOpaqueImage + kind].data;
-    int x = 0;
-    int y = 0;
-    for (auto _ : state) {
-        for (int row = 0; row < Heights[kind]; ++row) {
-            std::memcpy(Canvas.data() + (y + row) * CanvasWidth + x, source + row * Widths[kind], static_cast<std::size_t>(Widths[kind]));
+        if (x > CanvasWidth - columns) {
+            x = 0;
+            y = (y + 11) % (CanvasHeight - (Heights[kind] >> zoom));
         }
-        x += 37;
-        if (x > CanvasWidth - Widths[kind]) { x = 0; y = (y + 11) % (CanvasHeight - Heights[kind]); }
-        benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * Widths[kind] * Heights[kind]);
-    state.SetLabel(Labels[kind]);
+    int DrawX(int kind, int zoom) const {
+        return kind == ColumnClipped ? -(Widths[kind] * 3 / 4) + (x % 8) * (1 << zoom) : x << zoom;
+    }
+};
+
+// A row-by-row memcpy of the pixels the draw writes, over the same walk.
+double CopyBaseline(int kind, int zoom) {
+    int columns = Widths[kind] >> zoom;
+    int rows = Heights[kind] >> zoom;
+    if (kind == ColumnClipped) columns /= 4;
+    static std::vector<std::uint8_t> source(256 * 200, 7);
+    Walk walk;
+    return NanosecondsPerCall([&] {
+        for (int row = 0; row < rows; ++row) {
+            std::memcpy(Canvas.data() + (walk.y + row) * CanvasWidth + walk.x % (CanvasWidth - columns),
+                        source.data() + row * Widths[kind], static_cast<std::size_t>(columns));
+        }
+        walk.Next(kind, zoom);
+        benchmark::ClobberMemory();
+    });
 }
 
-void PlainOpaque(benchmark::State& state) { RunDraw(state, PlainOpaqueImage, 0); }
-void PlainTransparent(benchmark::State& state) { RunDraw(state, PlainTransparentImage, 0); }
-void RowRunTransparent(benchmark::State& state) { RunDraw(state, RowRunImage, 0); }
-void RowRunRemap(benchmark::State& state) { RunDraw(state, MakeImageId(RowRunImage, 5, 0, ImageIdRemap), 0); }
-void PlainRemap(benchmark::State& state) { RunDraw(state, MakeImageId(PlainTransparentImage, 5, 0, ImageIdRemap), 0); }
-void RowRunGlass(benchmark::State& state) { RunDraw(state, MakeImageId(RowRunImage, 5, 0, ImageIdGlass), 0); }
-void RowRunZoom1(benchmark::State& state) { RunDraw(state, RowRunImage, 1); }
-void RowRunZoom2(benchmark::State& state) { RunDraw(state, RowRunImage, 2); }
-void PlainTransparentZoom1(benchmark::State& state) { RunDraw(state, PlainTransparentImage, 1); }
+// Args: image kind, encoding, mode, zoom, wide loops.
+void Draw(benchmark::State& state) {
+    SetUpImages();
+    int kind = static_cast<int>(state.range(0));
+    int encoding = static_cast<int>(state.range(1));
+    int mode = static_cast<int>(state.range(2));
+    int zoom = static_cast<int>(state.range(3));
+    bool wide = state.range(4) != 0;
+    if (!ForcePixelLoops(state, wide)) {
+        return;
+    }
+    ImageId modeBits = mode == ModeRemap ? ImageIdRemap : mode == ModeGlass ? ImageIdGlass : 0;
+    ImageId id = MakeImageId(static_cast<std::uint32_t>(FirstImage + encoding * 10 + kind), MapColour, 0, modeBits);
+    DrawingArea area{.bits = Canvas.data(), .x = 0, .y = 0, .width = static_cast<std::int16_t>(CanvasWidth << zoom),
+                     .height = static_cast<std::int16_t>(CanvasHeight << zoom), .lineSkip = 0,
+                     .zoom = static_cast<std::uint16_t>(zoom)};
+    double baseline = CopyBaseline(kind, zoom);
+    Walk walk;
+    RatioTimer timer(state);
+    for (auto _ : state) {
+        DrawImage(id, static_cast<std::int16_t>(walk.DrawX(kind, zoom)), static_cast<std::int16_t>(walk.y << zoom), &area);
+        walk.Next(kind, zoom);
+        benchmark::ClobberMemory();
+    }
+    timer.Report("x_copy", baseline);
+    UseWidePixelPath(true);
+    state.SetItemsProcessed(state.iterations() * Widths[kind] * Heights[kind]);
+    state.SetLabel(std::string(Labels[kind]) + ", " + EncodingNames[encoding] + ", " + ModeNames[mode] + ", zoom " +
+                   std::to_string(zoom) + (wide ? ", wide" : ", portable"));
+}
+
+void Cases(benchmark::internal::Benchmark* bench) {
+    for (int wide : {0, 1}) {
+        for (int kind : {LandTile, WindowSized, Speckled, ColumnClipped}) {
+            for (int mode : {ModePlain, ModeRemap, ModeGlass}) {
+                bench->Args({kind, EncodingRowRuns, mode, 0, wide});
+            }
+            bench->Args({kind, EncodingPlainTransparent, ModePlain, 0, wide});
+            bench->Args({kind, EncodingPlainTransparent, ModeRemap, 0, wide});
+            bench->Args({kind, EncodingPlainOpaque, ModePlain, 0, wide});
+            for (int zoom : {1, 2}) {
+                bench->Args({kind, EncodingRowRuns, ModePlain, zoom, wide});
+                bench->Args({kind, EncodingRowRuns, ModeRemap, zoom, wide});
+                bench->Args({kind, EncodingPlainTransparent, ModePlain, zoom, wide});
+            }
+        }
+    }
+}
 
 }  // namespace
 
-BENCHMARK(MemcpyRows)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(PlainOpaque)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(PlainTransparent)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(RowRunTransparent)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(RowRunRemap)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(PlainRemap)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(RowRunGlass)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(RowRunZoom1)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(RowRunZoom2)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
-BENCHMARK(PlainTransparentZoom1)->Arg(LandTile)->Arg(WindowSized)->Arg(Speckled);
+BENCHMARK(Draw)->Apply(Cases);

@@ -25,7 +25,8 @@ enum ChunkCoderStateValue : std::uint8_t {
 extern FileHandle ChunkFileHandle;
 extern std::uint8_t ChunkIoBuffer[ChunkIoBufferSize];
 extern std::int32_t ChunkIoPosition;       // next byte of the buffer
-extern std::int32_t ChunkIoCount;          // bytes held in the buffer
+extern std::int32_t ChunkIoCount;          // bytes held in the buffer (the writer's; the reader
+                                           // takes the coded bytes in larger spans of its own)
 extern std::uint8_t ChunkCoderState;       // ChunkCoderStateValue
 extern std::uint8_t ChunkPending[ChunkMaxPacket];
 extern std::int32_t ChunkCount;
@@ -39,6 +40,9 @@ constexpr std::uint32_t AddChunkChecksumByte(std::uint32_t checksum, std::uint8_
     checksum = (checksum & 0xFFFFFF00u) | ((checksum + byte) & 0xFFu);
     return (checksum << 3) | (checksum >> 29);
 }
+
+// The running checksum over `count` more coded bytes.
+std::uint32_t AddChunkChecksumBytes(std::uint32_t checksum, const std::uint8_t* bytes, std::size_t count);
 
 // Writing: BeginChunkWrite, WriteChunkBytes (any number of times), EndChunkWrite, then one
 // trailer. Afterwards the write failed when the close failed or ChunkWriteError is set.

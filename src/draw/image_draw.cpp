@@ -2,6 +2,7 @@
 #include "draw/image_draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -116,6 +117,7 @@ struct BlitJob {
     int firstColumn = 0;                    // row runs: visible kept columns [first, end)
     int endColumn = 0;
     int firstImageRow = 0;                  // row runs: image row of the first visible kept row
+    const std::uint8_t* sourceEnd = nullptr;  // row runs: the end of the image's data
 };
 
 using BlitRoutine = void (*)(const BlitJob& job);
@@ -179,22 +181,156 @@ void CopyTransparentRowPortable(const std::uint8_t* source, std::uint8_t* dest, 
     }
 }
 
+constexpr bool LittleEndian = std::endian::native == std::endian::little;
+
+// Eight lookups gathered into one word: the loads of the map are the only memory traffic per
+// pixel, and the row is read and written a word at a time.
+inline std::uint64_t MapWord(std::uint64_t word, const std::uint8_t* map) {
+    auto at = [&](int byte) { return static_cast<std::uint64_t>(map[(word >> (8 * byte)) & 0xFF]) << (8 * byte); };
+    return at(0) | at(1) | at(2) | at(3) | at(4) | at(5) | at(6) | at(7);
+}
+
+inline std::uint64_t LoadPixels(const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Lane-wise `s != 0 ? s : d` over the eight pixels of two words.
+using EightLanes = std::uint8_t __attribute__((vector_size(8)));
+
+inline std::uint64_t SelectWhereSet(std::uint64_t test, std::uint64_t taken, std::uint64_t kept) {
+    EightLanes t;
+    EightLanes a;
+    EightLanes b;
+    std::memcpy(&t, &test, 8);
+    std::memcpy(&a, &taken, 8);
+    std::memcpy(&b, &kept, 8);
+    EightLanes r = t != 0 ? a : b;
+    std::uint64_t out;
+    std::memcpy(&out, &r, 8);
+    return out;
+}
+
+// Also runs in place (source == dest): each word is read before it is written.
 void RemapRowPortable(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
-    for (int column = 0; column < columns; ++column) {
+    int column = 0;
+    if constexpr (LittleEndian) {
+        for (; column + 8 <= columns; column += 8) {
+            std::uint64_t mapped = MapWord(LoadPixels(source + column), map);
+            std::memcpy(dest + column, &mapped, 8);
+        }
+    }
+    for (; column < columns; ++column) {
         dest[column] = map[source[column]];
     }
 }
 
-// Mapped in pieces into a scratch row first, then laid down with the transparent copy: two
-// simple loops beat one loop with a test per pixel.
 void RemapTransparentRowPortable(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
-    constexpr int PieceColumns = 256;
-    std::uint8_t mapped[PieceColumns];
-    for (int start = 0; start < columns; start += PieceColumns) {
-        int count = std::min(PieceColumns, columns - start);
-        RemapRowPortable(source + start, mapped, count, map);
-        CopyTransparentRowPortable(mapped, dest + start, count);
+    int column = 0;
+    if constexpr (LittleEndian) {
+        for (; column + 8 <= columns; column += 8) {
+            std::uint64_t mapped = MapWord(LoadPixels(source + column), map);
+            std::uint64_t out = SelectWhereSet(mapped, mapped, LoadPixels(dest + column));
+            std::memcpy(dest + column, &out, 8);
+        }
     }
+    for (; column < columns; ++column) {
+        std::uint8_t mapped = map[source[column]];
+        if (mapped) {
+            dest[column] = mapped;
+        }
+    }
+}
+
+// Glass over plain data: the destination mapped where the source is set.
+void GlassTransparentRowPortable(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    int column = 0;
+    if constexpr (LittleEndian) {
+        for (; column + 8 <= columns; column += 8) {
+            std::uint64_t under = LoadPixels(dest + column);
+            std::uint64_t out = SelectWhereSet(LoadPixels(source + column), MapWord(under, map), under);
+            std::memcpy(dest + column, &out, 8);
+        }
+    }
+    for (; column < columns; ++column) {
+        if (source[column]) {
+            dest[column] = map[dest[column]];
+        }
+    }
+}
+
+// Zoomed out, a row keeps every second or fourth pixel: eight of them picked out of two or four
+// words. Only taken while a word more of the row is left, so no read passes the row's last kept
+// pixel.
+template <int Step>
+inline std::uint64_t GatherKept(const std::uint8_t* source) {
+    if constexpr (Step == 2) {
+        auto pick = [](std::uint64_t w) {
+            w &= 0x00FF00FF00FF00FFull;
+            w = (w | w >> 8) & 0x0000FFFF0000FFFFull;
+            return (w | w >> 16) & 0xFFFFFFFFull;
+        };
+        return pick(LoadPixels(source)) | pick(LoadPixels(source + 8)) << 32;
+    } else {
+        auto pick = [](std::uint64_t w) { return (w & 0xFF) | (w >> 24 & 0xFF00); };
+        return pick(LoadPixels(source)) | pick(LoadPixels(source + 8)) << 16 | pick(LoadPixels(source + 16)) << 32 |
+               pick(LoadPixels(source + 24)) << 48;
+    }
+}
+
+// Kept pixels of a zoomed-out row: copied, mapped, or laid down where they (or their mapped
+// colour) are set; the pixels left over go one at a time.
+enum KeptRowRule : std::uint8_t { KeptCopy, KeptRemap, KeptTransparent, KeptRemapTransparent };
+
+// The low `count` (1 to 8) bytes of `word` to `dest`, in at most two overlapping stores.
+inline void StoreLowBytes(std::uint8_t* dest, std::uint64_t word, int count) {
+    if (count == 8) {
+        std::memcpy(dest, &word, 8);
+    } else if (count >= 4) {
+        auto head = static_cast<std::uint32_t>(word);
+        auto tail = static_cast<std::uint32_t>(word >> (8 * (count - 4)));
+        std::memcpy(dest, &head, 4);
+        std::memcpy(dest + count - 4, &tail, 4);
+    } else if (count >= 2) {
+        auto head = static_cast<std::uint16_t>(word);
+        auto tail = static_cast<std::uint16_t>(word >> (8 * (count - 2)));
+        std::memcpy(dest, &head, 2);
+        std::memcpy(dest + count - 2, &tail, 2);
+    } else {
+        dest[0] = static_cast<std::uint8_t>(word);
+    }
+}
+
+// `sourceEnd` bounds the image's data: a short rest of a row still goes as one word when the
+// reads stay inside them (copy and remap only: they never read the destination).
+template <int Step, KeptRowRule Rule>
+int BlitKeptWords(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map,
+                  const std::uint8_t* sourceEnd = nullptr) {
+    int column = 0;
+    if constexpr (LittleEndian) {
+        for (; column + 9 <= columns; column += 8) {
+            std::uint64_t kept = GatherKept<Step>(source + column * Step);
+            if constexpr (Rule == KeptRemap || Rule == KeptRemapTransparent) {
+                kept = MapWord(kept, map);
+            }
+            if constexpr (Rule == KeptTransparent || Rule == KeptRemapTransparent) {
+                kept = SelectWhereSet(kept, kept, LoadPixels(dest + column));
+            }
+            std::memcpy(dest + column, &kept, 8);
+        }
+        if constexpr (Rule == KeptCopy || Rule == KeptRemap) {
+            if (column < columns && sourceEnd && sourceEnd - (source + column * Step) >= 8 * Step) {
+                std::uint64_t kept = GatherKept<Step>(source + column * Step);
+                if constexpr (Rule == KeptRemap) {
+                    kept = MapWord(kept, map);
+                }
+                StoreLowBytes(dest + column, kept, columns - column);
+                column = columns;
+            }
+        }
+    }
+    return column;
 }
 
 #if defined(__x86_64__)
@@ -206,7 +342,17 @@ VELLORAMA_WIDE_PIXELS inline __mmask64 TailMask(int count) {
     return count >= 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
 }
 
-VELLORAMA_WIDE_PIXELS inline __m512i MapLanes(__m512i index, const __m512i (&table)[4]) {
+struct MapRegisters {
+    __m512i quarter[4];
+};
+
+VELLORAMA_WIDE_PIXELS inline MapRegisters LoadMap(const std::uint8_t* map) {
+    return {{_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
+             _mm512_loadu_si512(map + 192)}};
+}
+
+VELLORAMA_WIDE_PIXELS inline __m512i MapLanes(__m512i index, const MapRegisters& map) {
+    const __m512i (&table)[4] = map.quarter;
     __m512i low = _mm512_permutex2var_epi8(table[0], index, table[1]);
     __m512i high = _mm512_permutex2var_epi8(table[2], index, table[3]);
     return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
@@ -222,8 +368,7 @@ VELLORAMA_WIDE_PIXELS void CopyTransparentRowWide(const std::uint8_t* source, st
 
 VELLORAMA_WIDE_PIXELS void RemapRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
                                         const std::uint8_t* map) {
-    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
-                              _mm512_loadu_si512(map + 192)};
+    const MapRegisters table = LoadMap(map);
     for (int column = 0; column < columns; column += 64) {
         __mmask64 lanes = TailMask(columns - column);
         __m512i s = _mm512_maskz_loadu_epi8(lanes, source + column);
@@ -233,8 +378,7 @@ VELLORAMA_WIDE_PIXELS void RemapRowWide(const std::uint8_t* source, std::uint8_t
 
 VELLORAMA_WIDE_PIXELS void RemapTransparentRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
                                                    const std::uint8_t* map) {
-    const __m512i table[4] = {_mm512_loadu_si512(map), _mm512_loadu_si512(map + 64), _mm512_loadu_si512(map + 128),
-                              _mm512_loadu_si512(map + 192)};
+    const MapRegisters table = LoadMap(map);
     for (int column = 0; column < columns; column += 64) {
         __mmask64 lanes = TailMask(columns - column);
         __m512i mapped = MapLanes(_mm512_maskz_loadu_epi8(lanes, source + column), table);
@@ -242,16 +386,32 @@ VELLORAMA_WIDE_PIXELS void RemapTransparentRowWide(const std::uint8_t* source, s
         _mm512_mask_storeu_epi8(dest + column, lanes & _mm512_test_epi8_mask(mapped, mapped), mapped);
     }
 }
+
+VELLORAMA_WIDE_PIXELS void GlassTransparentRowWide(const std::uint8_t* source, std::uint8_t* dest, int columns,
+                                                   const std::uint8_t* map) {
+    const MapRegisters table = LoadMap(map);
+    for (int column = 0; column < columns; column += 64) {
+        __mmask64 lanes = TailMask(columns - column);
+        __m512i s = _mm512_maskz_loadu_epi8(lanes, source + column);
+        __mmask64 under = _mm512_test_epi8_mask(s, s);
+        __m512i d = _mm512_maskz_loadu_epi8(under, dest + column);
+        _mm512_mask_storeu_epi8(dest + column, under, MapLanes(d, table));
+    }
+}
 #undef VELLORAMA_WIDE_PIXELS
 
-const bool WidePixels = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                        __builtin_cpu_supports("avx512vbmi");
+const bool WidePixelsSupported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                 __builtin_cpu_supports("avx512vbmi");
+bool WidePixels = WidePixelsSupported;
 inline bool HasWidePixels() { return WidePixels; }
 #else
+constexpr bool WidePixelsSupported = false;
+constexpr bool WidePixels = false;
 inline bool HasWidePixels() { return false; }
 void CopyTransparentRowWide(const std::uint8_t*, std::uint8_t*, int) {}
 void RemapRowWide(const std::uint8_t*, std::uint8_t*, int, const std::uint8_t*) {}
 void RemapTransparentRowWide(const std::uint8_t*, std::uint8_t*, int, const std::uint8_t*) {}
+void GlassTransparentRowWide(const std::uint8_t*, std::uint8_t*, int, const std::uint8_t*) {}
 #endif
 
 // Colour maps passed here always hold 256 bytes (maps that do not draw nothing). Short rows stay
@@ -273,18 +433,36 @@ void RemapTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int col
                                                  : RemapTransparentRowPortable(source, dest, columns, map);
 }
 
-// Runs are mostly short: small copies stay inline.
+void GlassTransparentRow(const std::uint8_t* source, std::uint8_t* dest, int columns, const std::uint8_t* map) {
+    columns >= WideRowMinimum && HasWidePixels() ? GlassTransparentRowWide(source, dest, columns, map)
+                                                 : GlassTransparentRowPortable(source, dest, columns, map);
+}
+
+// Runs are mostly short: small copies stay inline, as two overlapping moves of the widest size
+// that fits (a run of one or two rows is the common case, so no call and no byte loop).
 void CopyRun(const std::uint8_t* source, std::uint8_t* dest, int length) {
-    if (length >= 8) {
+    if (length >= 16) {
         int at = 0;
-        for (; at + 8 <= length; at += 8) {
-            std::memcpy(dest + at, source + at, 8);
+        for (; at + 16 <= length; at += 16) {
+            std::memcpy(dest + at, source + at, 16);
         }
-        std::memcpy(dest + length - 8, source + length - 8, 8);
-        return;
-    }
-    for (int i = 0; i < length; ++i) {
-        dest[i] = source[i];
+        std::memcpy(dest + length - 16, source + length - 16, 16);
+    } else if (length >= 8) {
+        std::uint64_t head = LoadPixels(source);
+        std::uint64_t tail = LoadPixels(source + length - 8);
+        std::memcpy(dest, &head, 8);
+        std::memcpy(dest + length - 8, &tail, 8);
+    } else if (length >= 4) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, source, 4);
+        std::memcpy(&tail, source + length - 4, 4);
+        std::memcpy(dest, &head, 4);
+        std::memcpy(dest + length - 4, &tail, 4);
+    } else if (length > 0) {
+        dest[0] = source[0];
+        dest[length / 2] = source[length / 2];
+        dest[length - 1] = source[length - 1];
     }
 }
 
@@ -297,8 +475,16 @@ void BlitPlainTransparent(const BlitJob& job) {
             CopyTransparentRow(source, dest, job.columns);
         } else if constexpr (Step == 1 && std::is_same_v<Rule, RemapTransparentRule>) {
             RemapTransparentRow(source, dest, job.columns, job.map);
+        } else if constexpr (Step == 1 && std::is_same_v<Rule, GlassTransparentRule>) {
+            GlassTransparentRow(source, dest, job.columns, job.map);
         } else {
-            for (int column = 0; column < job.columns; ++column) {
+            int column = 0;
+            if constexpr (std::is_same_v<Rule, PlainTransparentRule>) {
+                column = BlitKeptWords<Step, KeptTransparent>(source, dest, job.columns, job.map);
+            } else if constexpr (std::is_same_v<Rule, RemapTransparentRule>) {
+                column = BlitKeptWords<Step, KeptRemapTransparent>(source, dest, job.columns, job.map);
+            }
+            for (; column < job.columns; ++column) {
                 dest[column] = Rule::Apply(source[column * Step], dest[column], job.map, job.mapBytes);
             }
         }
@@ -330,8 +516,16 @@ void BlitRowRuns(const BlitJob& job) {
                     CopyRun(source, target, length);
                 } else if constexpr (Step == 1 && std::is_same_v<Rule, RemapRule>) {
                     RemapRow(source, target, length, job.map);
+                } else if constexpr (std::is_same_v<Rule, GlassRule>) {
+                    RemapRow(target, target, length, job.map);   // glass ignores the pixels' values
                 } else {
-                    for (int i = 0; i < length; ++i) {
+                    int i = 0;
+                    if constexpr (std::is_same_v<Rule, CopyRule>) {
+                        i = BlitKeptWords<Step, KeptCopy>(source, target, length, job.map, job.sourceEnd);
+                    } else if constexpr (std::is_same_v<Rule, RemapRule>) {
+                        i = BlitKeptWords<Step, KeptRemap>(source, target, length, job.map, job.sourceEnd);
+                    }
+                    for (; i < length; ++i) {
                         target[i] = Rule::Apply(source[i * Step], target[i], job.map, job.mapBytes);
                     }
                 }
@@ -475,6 +669,7 @@ void DrawSpriteImage(ImageId id, std::int16_t x, std::int16_t y, const DrawingAr
     int step = 1 << zoom;
     if (rowRuns) {
         job.source = image->data;
+        job.sourceEnd = image->data + image->dataBytes;
         job.firstColumn = clip.firstColumn;
         job.endColumn = clip.endColumn;
         job.firstImageRow = clip.rowStart + clip.firstRow * step;
@@ -550,6 +745,17 @@ void HitTestSprite(ImageId id, std::int16_t x, std::int16_t y, const DrawingArea
     std::uint8_t source = pixels[static_cast<std::size_t>(imageRow) * static_cast<std::size_t>(image->width) +
                                  static_cast<std::size_t>(imageColumn)];
     SpriteHitFlag = (remap ? CurrentRemapTable[source] : source) != 0 ? 1 : 0;
+}
+
+bool WidePixelPathAvailable() { return WidePixelsSupported; }
+
+bool UseWidePixelPath(bool wide) {
+#if defined(__x86_64__)
+    WidePixels = wide && WidePixelsSupported;
+#else
+    (void)wide;
+#endif
+    return WidePixels;
 }
 
 void ResetImageDrawState() {

@@ -48,5 +48,11 @@ void DrawSpriteImage(ImageId id, std::int16_t x, std::int16_t y, const DrawingAr
 // data whose mapped pixel is not 0.
 void HitTestSprite(ImageId id, std::int16_t x, std::int16_t y, const DrawingArea* area);
 
+// The blitter's loops come in a portable form and a wide vector form for processors that have
+// byte permutes; the wide form is taken where the processor has it. Tests and benchmarks force
+// either: UseWidePixelPath returns whether the wide form is now in use.
+bool WidePixelPathAvailable();
+bool UseWidePixelPath(bool wide);
+
 // Restores the scratch state and the combined map to their start values (start-up and tests).
 void ResetImageDrawState();

@@ -20,11 +20,16 @@ namespace {
 // Small reads (the chunk coder's 1 KB) are served from a read-ahead buffer, so that they do not
 // cost a system call each.
 constexpr std::size_t ReadAheadSize = 64 * 1024;
+// Small writes are gathered the same way and go out a buffer at a time.
+constexpr std::size_t WriteBehindSize = 64 * 1024;
 
 struct OpenFile {
     std::unique_ptr<std::uint8_t[]> readAhead;   // read handles only
     std::size_t aheadPosition = 0;
     std::size_t aheadCount = 0;
+    std::unique_ptr<std::uint8_t[]> writeBehind;   // write handles only
+    std::size_t behindCount = 0;
+    bool writeFailed = false;   // a gathered write did not reach the file; the close reports it
 };
 
 int OpenDescriptors[MaxOpenFiles];   // index + 1 is the handle; 0 marks a free slot (fd + 1 stored)
@@ -37,6 +42,8 @@ FileHandle ClaimHandle(int descriptor, bool forReading) {
             OpenFiles[index] = OpenFile{};
             if (forReading) {
                 OpenFiles[index].readAhead = std::make_unique<std::uint8_t[]>(ReadAheadSize);
+            } else {
+                OpenFiles[index].writeBehind = std::make_unique<std::uint8_t[]>(WriteBehindSize);
             }
             return index + 1;
         }
@@ -62,6 +69,36 @@ std::int64_t ReadDirect(int descriptor, std::uint8_t* bytes, std::size_t wanted)
         done += static_cast<std::size_t>(got);
     }
     return static_cast<std::int64_t>(done);
+}
+
+// Writes straight to the descriptor; the bytes written, or -1 on an error before any byte.
+std::int64_t WriteDirect(int descriptor, const std::uint8_t* bytes, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t put = write(descriptor, bytes + done, count - done);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return done > 0 ? static_cast<std::int64_t>(done) : -1;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+// Sends the gathered bytes to the file; false (and the handle marked failed) when they do not
+// all get there.
+bool FlushWriteBehind(int descriptor, OpenFile& file) {
+    if (file.behindCount == 0) {
+        return !file.writeFailed;
+    }
+    std::int64_t put = WriteDirect(descriptor, file.writeBehind.get(), file.behindCount);
+    if (put != static_cast<std::int64_t>(file.behindCount)) {
+        file.writeFailed = true;
+    }
+    file.behindCount = 0;
+    return !file.writeFailed;
 }
 
 void DropReadAhead(OpenFile& file) {
@@ -285,9 +322,10 @@ std::int32_t CloseFileHandle(FileHandle handle) {
     if (descriptor < 0) {
         return 1;
     }
+    bool flushed = FlushWriteBehind(descriptor, OpenFiles[handle - 1]);
     OpenDescriptors[handle - 1] = 0;
     OpenFiles[handle - 1] = OpenFile{};
-    return close(descriptor) == 0 ? 1 : 0;
+    return close(descriptor) == 0 && flushed ? 1 : 0;
 }
 
 std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count, std::size_t capacity) {
@@ -334,19 +372,28 @@ std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t 
     if (descriptor < 0 || count < 0) {
         return -1;
     }
-    std::size_t done = 0;
+    OpenFile& file = OpenFiles[handle - 1];
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-    while (done < static_cast<std::size_t>(count)) {
-        ssize_t put = write(descriptor, bytes + done, static_cast<std::size_t>(count) - done);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return done > 0 ? static_cast<std::int32_t>(done) : -1;
-        }
-        done += static_cast<std::size_t>(put);
+    auto size = static_cast<std::size_t>(count);
+    if (!file.writeBehind) {
+        return static_cast<std::int32_t>(WriteDirect(descriptor, bytes, size));
     }
-    return static_cast<std::int32_t>(done);
+    if (file.writeFailed) {
+        return -1;
+    }
+    if (file.behindCount + size > WriteBehindSize && !FlushWriteBehind(descriptor, file)) {
+        return -1;
+    }
+    if (size >= WriteBehindSize) {
+        std::int64_t put = WriteDirect(descriptor, bytes, size);
+        if (put != static_cast<std::int64_t>(size)) {
+            file.writeFailed = true;
+        }
+        return static_cast<std::int32_t>(put);
+    }
+    std::memcpy(file.writeBehind.get() + file.behindCount, bytes, size);
+    file.behindCount += size;
+    return count;
 }
 
 std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset) {
@@ -355,6 +402,9 @@ std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset) {
         return -1;
     }
     DropReadAhead(OpenFiles[handle - 1]);
+    if (!FlushWriteBehind(descriptor, OpenFiles[handle - 1])) {
+        return -1;
+    }
     off_t position = lseek(descriptor, offset, SEEK_SET);
     return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
 }
@@ -365,13 +415,16 @@ std::int32_t SeekFileFromEnd(FileHandle handle, std::int32_t offset) {
         return -1;
     }
     DropReadAhead(OpenFiles[handle - 1]);
+    if (!FlushWriteBehind(descriptor, OpenFiles[handle - 1])) {
+        return -1;
+    }
     off_t position = lseek(descriptor, offset, SEEK_END);
     return position < 0 || position > INT32_MAX ? -1 : static_cast<std::int32_t>(position);
 }
 
 std::int32_t FlushFileToDisk(FileHandle handle) {
     int descriptor = DescriptorOf(handle);
-    return descriptor >= 0 && fsync(descriptor) == 0 ? 1 : 0;
+    return descriptor >= 0 && FlushWriteBehind(descriptor, OpenFiles[handle - 1]) && fsync(descriptor) == 0 ? 1 : 0;
 }
 
 std::int32_t DeleteFileByName(const char* path) {

@@ -24,7 +24,9 @@ std::int32_t CloseFileHandle(FileHandle handle);
 // Reads `count` bytes (ReadToEnd: up to the end of the file), never more than `capacity`.
 // Returns the bytes read or -1.
 std::int32_t ReadFileBytes(FileHandle handle, void* buffer, std::int32_t count, std::size_t capacity);
-// Returns the bytes written or -1.
+// Returns the bytes written or -1. Writes to a handle from CreateFileForWrite are gathered and
+// reach the file a buffer at a time, so a failure may show only at a later write, a seek,
+// FlushFileToDisk or CloseFileHandle (which then returns 0).
 std::int32_t WriteFileBytes(FileHandle handle, const void* buffer, std::int32_t count);
 // The new position from the start, or -1.
 std::int32_t SeekFileFromStart(FileHandle handle, std::int32_t offset);

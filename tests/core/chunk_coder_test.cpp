@@ -8,6 +8,8 @@
 #include "core/chunk_coder.h"
 #include "core/chunk_constants.h"
 #include "core/park_state.h"
+#include "support/chunk_reference.h"
+#include "support/playable_park.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,6 +26,20 @@ Bytes EncodeToFile(const std::string& path, const Bytes& image, std::uint8_t kin
     WriteChunkBytes(image.data(), image.size());
     EndChunkWrite();
     track ? WriteChecksumTrack() : WriteChecksumGame();
+    EXPECT_EQ(ChunkWriteError, 0);
+    EXPECT_NE(CloseFileHandle(ChunkFileHandle), 0);
+    return ReadWholeFile(path);
+}
+
+// The same, with the image handed to the encoder in pieces.
+Bytes EncodePiecesToFile(const std::string& path, const std::vector<Bytes>& pieces) {
+    ChunkFileHandle = CreateFileForWrite(path.c_str());
+    EXPECT_NE(ChunkFileHandle, NoFileHandle);
+    ChunkFileKind = ChunkFileKindGame;
+    BeginChunkWrite();
+    for (const Bytes& piece : pieces) WriteChunkBytes(piece.data(), piece.size());
+    EndChunkWrite();
+    WriteChecksumGame();
     EXPECT_EQ(ChunkWriteError, 0);
     EXPECT_NE(CloseFileHandle(ChunkFileHandle), 0);
     return ReadWholeFile(path);
@@ -285,4 +301,74 @@ TEST_F(ChunkCoderTest, ShortWriteSetsTheWriteError) {
     WriteChecksumGame();
     EXPECT_EQ(ChunkWriteError, 1);
     CloseFileHandle(ChunkFileHandle);
+}
+
+// The encoder cuts whole packets at a time; its output must stay the byte machine's, whatever the
+// data and however the caller splits them. The data are made of the pieces that meet the cuts:
+// runs about the packet limit, literals ending in a repeat, and bytes that alternate.
+TEST_F(ChunkCoderTest, CodesLikeTheByteMachineOnRandomBlocksAndSplits) {
+    std::mt19937 random(2024);
+    const int lengths[] = {1, 2, 3, 4, 7, 8, 9, 15, 16, 17, 123, 124, 125, 126, 127, 140, 141, 142, 250, 251, 252, 600};
+    for (int trial = 0; trial < 300; ++trial) {
+        Bytes image;
+        int segments = 1 + static_cast<int>(random() % 60);
+        for (int segment = 0; segment < segments; ++segment) {
+            int length = lengths[random() % std::size(lengths)];
+            std::uint8_t value = static_cast<std::uint8_t>(random() % 3);
+            switch (random() % 4) {
+            case 0:
+                image.insert(image.end(), static_cast<std::size_t>(length), value);
+                break;
+            case 1:
+                for (int i = 0; i < length; ++i) image.push_back(static_cast<std::uint8_t>(i));
+                break;
+            case 2:
+                for (int i = 0; i < length; ++i) image.push_back(static_cast<std::uint8_t>(i % 2 ? value : value + 1));
+                break;
+            default:
+                for (int i = 0; i < length; ++i) image.push_back(static_cast<std::uint8_t>(random() % 3));
+                break;
+            }
+        }
+        std::vector<Bytes> pieces;
+        for (std::size_t at = 0; at < image.size();) {
+            std::size_t size = random() % 3 == 0 ? 1 + random() % 3 : static_cast<std::size_t>(lengths[random() % std::size(lengths)]);
+            size = std::min(size, image.size() - at);
+            pieces.emplace_back(image.begin() + static_cast<std::ptrdiff_t>(at),
+                                image.begin() + static_cast<std::ptrdiff_t>(at + size));
+            at += size;
+        }
+        SCOPED_TRACE(trial);
+        Bytes expected = ReferenceChunkEncode(image.data(), image.size());
+        ASSERT_EQ(ReferenceChunkEncode(pieces), expected);
+        ASSERT_EQ(CodedPart(EncodeToFile(path, image)), expected);
+        Bytes file = EncodePiecesToFile(path, pieces);
+        ASSERT_EQ(CodedPart(file), expected) << "split into " << pieces.size() << " writes";
+        EXPECT_EQ(Trailer(file), ChecksumOf(expected) + ChunkTrailerGame.current);
+    }
+}
+
+// A whole park block, as a save writes it, codes as the byte machine codes it and comes back.
+TEST_F(ChunkCoderTest, CodesAParkBlockLikeTheByteMachine) {
+    BuildPlayablePark();
+    const auto* block = reinterpret_cast<const std::uint8_t*>(&ParkState);
+    Bytes file = EncodeToFile(path, Bytes(block, block + sizeof ParkState));
+    Bytes expected = ReferenceChunkEncode(block, sizeof ParkState);
+    ASSERT_EQ(CodedPart(file), expected);
+    EXPECT_EQ(Trailer(file), ChecksumOf(expected) + ChunkTrailerGame.current);
+    DecodeResult back = DecodeFile(path, sizeof ParkState);
+    ASSERT_TRUE(back.verified && back.decoded && back.atEnd);
+    EXPECT_EQ(std::memcmp(back.image.data(), block, sizeof ParkState), 0);
+}
+
+TEST_F(ChunkCoderTest, ChecksumOverSpansMatchesByteByByte) {
+    std::mt19937 random(77);
+    Bytes bytes(5000);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+    for (std::size_t length : {0u, 1u, 2u, 3u, 8u, 9u, 10u, 17u, 18u, 19u, 64u, 4999u, 5000u}) {
+        std::uint32_t start = static_cast<std::uint32_t>(random());
+        std::uint32_t expected = start;
+        for (std::size_t i = 0; i < length; ++i) expected = AddChunkChecksumByte(expected, bytes[i]);
+        EXPECT_EQ(AddChunkChecksumBytes(start, bytes.data(), length), expected) << length;
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "draw/image_codec.h"
@@ -62,6 +63,23 @@ protected:
 
     std::deque<Bytes> storage_;
 };
+
+// The same cases on the portable loops and on the wide ones (where the processor has them): the
+// game takes the wide loops wherever it can, so the portable ones are reached only by forcing.
+class ImageDrawPathTest : public ImageDrawTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ImageDrawTest::SetUp();
+        if (GetParam() && !WidePixelPathAvailable()) GTEST_SKIP() << "this processor has no wide loops";
+        ASSERT_EQ(UseWidePixelPath(GetParam()), GetParam());
+    }
+    void TearDown() override {
+        UseWidePixelPath(true);
+        ImageDrawTest::TearDown();
+    }
+};
+
+std::string PathName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "Portable"; }
 
 struct Canvas {
     Bytes pixels;
@@ -248,7 +266,7 @@ TEST_F(ImageDrawTest, DrawSpriteImageKeepsTheCallersMode) {
 // The strongest check: the real blitter against the per-pixel model over random images, areas,
 // positions, modes and zooms; whole canvases must agree byte for byte, so nothing is written
 // outside the area either.
-TEST_F(ImageDrawTest, AgreesWithTheReferenceModel) {
+TEST_P(ImageDrawPathTest, AgreesWithTheReferenceModel) {
     std::mt19937 random(1234);
     auto pick = [&](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
     for (int colour = 0; colour < RemapColourCount; ++colour) {
@@ -266,9 +284,11 @@ TEST_F(ImageDrawTest, AgreesWithTheReferenceModel) {
         if (kind == 1 && width * height > SpriteDecodeBufferSize) height = SpriteDecodeBufferSize / std::max(width, 1);
         Bytes pixels(static_cast<std::size_t>(width * height));
         Bytes covered(pixels.size());
+        // Some images nearly solid: long rows and runs take the word-at-a-time loops at every zoom.
+        unsigned holeEvery = random() % 3 == 0 ? 40 : 3;
         for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = static_cast<std::uint8_t>(random() % 5 < 2 ? 0 : random());
-            covered[i] = static_cast<std::uint8_t>(random() % 3 != 0);
+            pixels[i] = static_cast<std::uint8_t>(random() % (holeEvery + 2) < 2 ? 0 : random());
+            covered[i] = static_cast<std::uint8_t>(random() % holeEvery != 0);
         }
         std::uint16_t flags = static_cast<std::uint16_t>(kind == 1 ? ImageFlagBackReferences : kind == 2 ? ImageFlagRowRuns : 0);
         if (random() % 10 < 7) flags |= ImageFlagTransparent;
@@ -321,7 +341,7 @@ TEST_F(ImageDrawTest, AgreesWithTheReferenceModel) {
 
 // A data set written with the encoders, loaded from files, and every one of its images drawn in
 // every mode through the blitter and the model.
-TEST_F(ImageDrawTest, DrawsEveryImageOfALoadedSetLikeTheModel) {
+TEST_P(ImageDrawPathTest, DrawsEveryImageOfALoadedSetLikeTheModel) {
     std::mt19937 random(99);
     ImageSet set;
     set.AddColourMaps();
@@ -363,3 +383,5 @@ TEST_F(ImageDrawTest, DrawsEveryImageOfALoadedSetLikeTheModel) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ImageDrawPathTest, ::testing::Bool(), PathName);

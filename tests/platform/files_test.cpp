@@ -241,3 +241,42 @@ TEST(FileSearch, OpenSearchesAreLimitedAndSlotsComeBack) {
     for (FileSearchHandle search : searches) CloseFileSearch(search);
     EXPECT_EQ(FindNextFileMatch(searches.front(), &found), 0) << "a closed search";
 }
+
+// Writes are gathered: mixed small and large writes arrive whole and in order, and seeks and the
+// size see every byte written before them.
+TEST(Files, GatheredWritesArriveInOrder) {
+    TempFolder folder;
+    std::string path = folder.File("out.bin");
+    std::vector<std::uint8_t> data = Pattern(300'000);
+    FileHandle handle = CreateFileForWrite(path.c_str());
+    ASSERT_GT(handle, 0);
+    std::mt19937 random(5);
+    std::size_t at = 0;
+    while (at < data.size()) {
+        std::size_t size = std::min<std::size_t>(data.size() - at, random() % 4 == 0 ? 70'000 : 1 + random() % 3000);
+        ASSERT_EQ(WriteFileBytes(handle, data.data() + at, static_cast<std::int32_t>(size)), static_cast<std::int32_t>(size));
+        at += size;
+        if (random() % 20 == 0) {
+            ASSERT_EQ(SeekFileFromEnd(handle, 0), static_cast<std::int32_t>(at));
+        }
+    }
+    EXPECT_EQ(CloseFileHandle(handle), 1);
+    EXPECT_EQ(ReadWholeFile(path), data);
+}
+
+// A write that fails only when the gathered bytes go out is still reported: by the flush to the
+// disk and by the close.
+TEST(Files, AGatheredWriteThatFailsIsReportedByFlushAndClose) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    const std::uint8_t bytes[16] = {};
+    FileHandle handle = CreateFileForWrite("/dev/full");
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(WriteFileBytes(handle, bytes, sizeof bytes), 16);
+    EXPECT_EQ(FlushFileToDisk(handle), 0);
+    EXPECT_EQ(WriteFileBytes(handle, bytes, sizeof bytes), -1) << "the handle stays failed";
+    EXPECT_EQ(CloseFileHandle(handle), 0);
+    handle = CreateFileForWrite("/dev/full");
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(WriteFileBytes(handle, bytes, sizeof bytes), 16);
+    EXPECT_EQ(CloseFileHandle(handle), 0);
+}
