@@ -27,7 +27,7 @@
 #include "render/viewport.h"
 #include "world/land.h"
 #include "world/map_store.h"
-#include "world/sprite_paint.h"
+#include "render/sprite_paint.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
 
