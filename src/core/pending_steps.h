@@ -69,7 +69,8 @@ inline constexpr GameQuery PendingGameQueries[] = {
 };
 
 // The input code's place until the window system exists: a close request of the window quits at
-// once, since there is nothing to ask the player with.
+// once, since there is nothing to ask the player with; a key on the title screen or a left click
+// skips the intro; every other key and mouse event is dropped.
 void ProcessInputUntilWindowsExist();
 
 // --- core: scenario list, title script, command line, tutorial ------------------------------

@@ -23,7 +23,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotInvalidateTile,                      // render: the viewports over the tile
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
-    HookSlotClearanceTrackTakesWallOnSide,       // rides
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
     HookSlotMapAnimationSmallScenery,            // world: scenery
