@@ -9,18 +9,12 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
     HookSlotWindowColourShade,                   // ui: the window manager's shade table
     HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
-    HookSlotScreenInvalidateScreenRect,          // ui: the redraw grid's blocks marked
     HookSlotScreenLayOutMainWindows,             // ui
-    HookSlotScreenRepositionOffscreenWindows,    // ui
-    HookSlotScreenForEachVisibleViewportPart,    // ui: the screen split around the windows
     HookSlotTryCreateWaterBirds,                 // world: the effect sprites
-    HookSlotWeatherInvalidateScreen,             // ui
-    HookSlotCommandFindViewCentreLand,           // ui: the main view
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotInvalidateTile,                      // render: the viewports over the tile
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
@@ -50,11 +44,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterWall,                  // render
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
-    HookSlotViewportAtScreen,                    // ui: the window manager
-    HookSlotViewportSavedView,                   // ui
-    HookSlotViewportSetSavedView,                // ui
-    HookSlotViewportInvalidateWindow,            // ui
-    HookSlotViewportSendViewRotated,             // ui
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)

@@ -25,6 +25,7 @@
 #include "platform/shell.h"
 #include "png_writer.h"
 #include "render/render_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -217,6 +218,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
