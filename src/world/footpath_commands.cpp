@@ -10,7 +10,7 @@
 #include "world/footpath_element.h"
 #include "world/footpath_hooks.h"
 #include "world/land.h"
-#include "world/map_selection.h"
+#include "world/invalidation.h"
 #include "world/map_store.h"
 #include "world/pending_world.h"
 #include "world/world_texts.h"
@@ -71,7 +71,7 @@ bool CheckAdditionFits(int addition, bool sloped, bool queue, std::uint8_t edges
     return true;
 }
 
-void Redraw(int x, int y) { InvalidateTileRoutine(x, y); }
+void Redraw(int x, int y) { WorldInvalidation.tile(x, y); }
 
 void Restyle(MapElement* path, int x, int y, int type, int variant, int addition) {
     ResetPathConnectionList();

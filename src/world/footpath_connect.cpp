@@ -9,7 +9,7 @@
 #include "world/footpath_element.h"
 #include "world/footpath_hooks.h"
 #include "world/map_animation.h"
-#include "world/map_selection.h"
+#include "world/invalidation.h"
 #include "world/map_store.h"
 #include "world/pending_world.h"
 #include "world/view_rotation.h"
@@ -37,7 +37,10 @@ TilePoint Step(TilePoint from, int direction) {
     return {from.x + DirectionDeltas[direction & 3].x, from.y + DirectionDeltas[direction & 3].y};
 }
 
-void Redraw(TilePoint tile) { InvalidateTileRoutine(tile.x, tile.y); }
+// Redraws the element's height range on its tile.
+void Redraw(TilePoint tile, const MapElement& element) {
+    WorldInvalidation.tileHeights(tile.x, tile.y, element.baseHeight * 4, element.clearanceHeight * 4);
+}
 
 // The element's height at its edge toward `direction`; -1 when it cannot join that way (across a
 // sloped path).
@@ -180,10 +183,10 @@ void FillCorners(MapElement& path, TilePoint tile) {
         SetPathCorner(*firstPath, (direction + 1) & 3);
         SetPathCorner(*diagonalPath, (direction + 2) & 3);
         SetPathCorner(*thirdPath, (direction + 3) & 3);
-        Redraw(tile);
-        Redraw(first);
-        Redraw(diagonal);
-        Redraw(third);
+        Redraw(tile, path);
+        Redraw(first, *firstPath);
+        Redraw(diagonal, *diagonalPath);
+        Redraw(third, *thirdPath);
     }
 }
 
@@ -256,16 +259,16 @@ void ConnectPathInDirection(MapElement* element, int worldX, int worldY) {
             if (IsQueuePath(neighbour)) AddRideToRelinkList(GetPathRide(neighbour));
             int neighbourBase = neighbour.baseHeight;
             FootpathHooks.standUpSeatedGuests(next.x, next.y, neighbourBase);
+            Redraw(next, neighbour);
             // Last: removing walls moves the elements of that tile.
             InvalidateWallsOnTile(next.x, next.y, neighbourBase * 4);
-            Redraw(next);
             break;
         }
         default: break;
         }
         if (elementIsPath) {
             SetPathEdge(*element, candidate.direction);
-            Redraw(tile);
+            Redraw(tile, *element);
         }
     }
 
@@ -285,11 +288,11 @@ void ConnectPathsAroundTile(MapElement* element, int worldX, int worldY) {
         ClearPathEdge(*neighbour, ReverseDirection(direction));
         ClearPathCorner(*neighbour, (direction + 1) & 3);
         ClearPathCorner(*neighbour, (direction + 2) & 3);
-        Redraw(next);
+        Redraw(next, *neighbour);
         TilePoint diagonal = Step(next, direction + 1);
         if (MapElement* corner = FindFlatFootpath(diagonal, edgeHeight)) {
             ClearPathCorner(*corner, (direction + 2) & 3);
-            Redraw(diagonal);
+            Redraw(diagonal, *corner);
         }
     }
     if (IsPathElement(*element)) element->data[2] = 0;
@@ -361,7 +364,10 @@ bool AnimateQueuePathElement(int worldX, int worldY, int baseHeight) {
         if (IsPathElement(*element) && element->baseHeight == baseHeight && IsQueuePath(*element) &&
             HasQueueEndMark(*element)) {
             int view = (GetQueueSignDirection(*element) + ViewRotation) & 3;
-            if (view == 1 || view == 2) InvalidateTileRoutine(worldX & ~TileOffsetMask, worldY & ~TileOffsetMask);
+            if (view == 1 || view == 2) {
+                int z = baseHeight * 4;
+                WorldInvalidation.tileHeights(worldX & ~TileOffsetMask, worldY & ~TileOffsetMask, z + 16, z + 30);
+            }
             return true;
         }
         if (IsLastElement(*element)) return false;

@@ -1,22 +1,29 @@
 #include "world/footpath_test_support.h"
 
 #include "support/named_texts.h"
+#include "world/invalidation.h"
 #include "world/view_rotation.h"
 
 namespace {
 
-std::vector<std::pair<int, int>> Redrawn;
+struct RedrawnBox {
+    int x, y, bottomZ, topZ;
+};
+std::vector<RedrawnBox> Redrawn;
 
 class FootpathConnectTest : public FootpathTest {
 protected:
     void SetUp() override {
         FootpathTest::SetUp();
         Redrawn.clear();
-        InvalidateTileRoutine = [](int x, int y) { Redrawn.emplace_back(x, y); };
+        WorldInvalidation.tileHeights = [](int x, int y, int bottomZ, int topZ) {
+            Redrawn.push_back({x, y, bottomZ, topZ});
+        };
         ViewRotation = 0;
     }
     void TearDown() override {
         ViewRotation = 0;
+        ResetWorldInvalidation();
         FootpathTest::TearDown();
     }
 };
@@ -138,7 +145,12 @@ TEST_F(FootpathConnectTest, TheQueueSignRedrawsOnlyWhereItsTextShows) {
         Redrawn.clear();
         EXPECT_TRUE(AnimateQueuePathElement(50 * 32 + 5, 50 * 32 + 7, 4));
         bool shows = (3 + rotation) % 4 == 1 || (3 + rotation) % 4 == 2;
-        EXPECT_EQ(Redrawn.size(), shows ? 1u : 0u);
+        ASSERT_EQ(Redrawn.size(), shows ? 1u : 0u);
+        if (shows) {
+            EXPECT_EQ(Redrawn[0].x, 50 * 32);
+            EXPECT_EQ(Redrawn[0].bottomZ, 16 + 16);
+            EXPECT_EQ(Redrawn[0].topZ, 16 + 30) << "the sign's height range";
+        }
     }
     // The game's tick runs it through the animation list.
     MapAnimationHandlers[MapAnimationKindQueuePath] = AnimateQueuePathElement;
