@@ -13,6 +13,7 @@
 #include "rides/track_paths.h"
 #include "rides/track_piece.h"
 #include "world/clearance.h"
+#include "world/footpath_hooks.h"
 
 namespace {
 
@@ -59,5 +60,9 @@ void InstallRides() {
     InstallParkCheck(ParkCheckRides, CheckStoredRides);
     FillHook(HookSlotClearanceTrackName, ClearanceHooks.trackName, &TrackElementName);
     FillHook(HookSlotClearanceTrackTakesWallOnSide, ClearanceHooks.trackTakesWallOnSide, &TrackTakesWallOnSide);
+    FillHook(HookSlotFootpathTrackPathSides, FootpathHooks.trackPathSides, &GetTrackPathSides);
+    FillHook(HookSlotRideStationRideExists, RideStationHooks.rideExists, &RideExists);
+    FillHook(HookSlotRideStationEntrance, RideStationHooks.stationEntrance, &GetRideStationEntrance);
+    FillHook(HookSlotRideStationHeight, RideStationHooks.stationHeight, &GetRideStationHeight);
     BuildVehicleTrackPaths();
 }
