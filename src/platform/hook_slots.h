@@ -82,6 +82,9 @@ enum HookSlot : std::uint16_t {
     HookSlotFinanceStaffWagesPerMonth,
     HookSlotFinanceResearchCostPerMonth,
     HookSlotFinanceOpenRideRunningCosts,
+    // ui
+    HookSlotSoundCarSound,
+    HookSlotSoundPersonCrowdWeight,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -158,6 +161,8 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.staffWagesPerMonth", "park"},
     {"FinanceHooks.researchCostPerMonth", "park"},
     {"FinanceHooks.openRideRunningCosts", "rides"},
+    {"SoundSourceHooks.carSound", "rides"},
+    {"SoundSourceHooks.personCrowdWeight", "park"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 
