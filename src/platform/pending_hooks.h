@@ -13,7 +13,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides

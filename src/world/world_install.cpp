@@ -3,6 +3,7 @@
 
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
+#include "world/land_commands.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
@@ -34,6 +35,7 @@ void InstallWorld() {
     InstallGameStep(GameStepCompactMapElements, CompactMapElements);
     InstallGameStep(GameStepClearFreeSprites, ClearFreeSprites);
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
+    RegisterLandCommands();
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);
     InstallParkCheck(ParkCheckSpriteLists, CheckSpriteLists);
 }
