@@ -55,6 +55,11 @@ enum HookSlot : std::uint16_t {
     HookSlotMapAnimationTrackPiece173,
     HookSlotMapAnimationGhostTrainDoors,
     HookSlotMapAnimationBanner,
+    HookSlotFootpathStandUpSeatedGuests,
+    HookSlotFootpathTrackPathSides,
+    HookSlotRideStationRideExists,
+    HookSlotRideStationEntrance,
+    HookSlotRideStationHeight,
     // render
     HookSlotSpritePainterVehicle,       // one per SpriteKind, in its order
     HookSlotSpritePainterPerson,
@@ -75,7 +80,6 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportSendViewRotated,
     HookSlotMainViewport,
     HookSlotPatrolAreaHighlight,
-    HookSlotEntrancePathSides,
     // ui
     HookSlotMapPickRideEntrance,        // one per MapPickHookTable entry, in its order
     HookSlotMapPickRideTrack,
@@ -140,7 +144,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ClearanceHooks.trackTakesWallOnSide", "rides"},
     {"ClearanceHooks.largeSceneryTakesWallOnSide", "world"},
     {"MapAnimationHandlers[RideEntrance]", "rides"},
-    {"MapAnimationHandlers[QueuePath]", "render"},
+    {"MapAnimationHandlers[QueuePath]", "world"},
     {"MapAnimationHandlers[SmallScenery]", "render"},
     {"MapAnimationHandlers[ParkEntrance]", "render"},
     {"MapAnimationHandlers[TrackPiece112]", "trackpaint"},
@@ -150,6 +154,11 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"MapAnimationHandlers[TrackPiece173]", "trackpaint"},
     {"MapAnimationHandlers[GhostTrainDoors]", "trackpaint"},
     {"MapAnimationHandlers[Banner]", "render"},
+    {"FootpathHooks.standUpSeatedGuests", "park"},
+    {"FootpathHooks.trackPathSides", "rides"},
+    {"RideStationHooks.rideExists", "rides"},
+    {"RideStationHooks.stationEntrance", "rides"},
+    {"RideStationHooks.stationHeight", "rides"},
     {"SpritePaintHandlers[Vehicle]", "rides"},
     {"SpritePaintHandlers[Person]", "park"},
     {"SpritePaintHandlers[Misc]", "render"},
@@ -169,7 +178,6 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.sendViewRotated", "ui"},
     {"MainViewportRoutine", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
-    {"EntrancePathSidesRoutine", "render"},
     {"MapPickHooks.rideEntrance", "rides"},
     {"MapPickHooks.rideTrack", "rides"},
     {"MapPickHooks.vehicle", "rides"},

@@ -10,11 +10,9 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotTryCreateWaterBirds,                 // world: the effect sprites
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
-    HookSlotMapAnimationQueuePath,               // world: paths
     HookSlotMapAnimationSmallScenery,            // world: scenery
     HookSlotMapAnimationParkEntrance,            // world: entrances
     HookSlotMapAnimationTrackPiece112,           // trackpaint
@@ -24,6 +22,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotMapAnimationTrackPiece173,           // trackpaint
     HookSlotMapAnimationGhostTrainDoors,         // trackpaint
     HookSlotMapAnimationBanner,                  // world: banners
+    HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
     HookSlotSpritePainterMisc,                   // render: the effect painters
@@ -36,7 +35,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
-    HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotMapPickRideEntrance,                 // rides: ride entrances and exits
     HookSlotMapPickRideTrack,                    // rides: stations and track
     HookSlotMapPickVehicle,                      // rides: trains
