@@ -16,7 +16,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetWindowSystem,          // ui: close every window, empty the viewports
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
     GameStepInvalidateScreen,           // ui: mark the whole screen for redraw
-    GameStepClearNews,                  // park: the news queue emptied
     GameStepClearParkName,              // park: ParkNameId = 0
     GameStepResetRides,                 // rides: every ride slot free
     GameStepResetGuestCounters,         // park: the guest list's counters
@@ -42,7 +41,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateCrowdSound,           // ui
     GameStepUpdateWeatherSounds,        // ui: rain and thunder
     GameStepUpdateTitleMusic,           // ui
-    GameStepUpdateNews,                 // park: the news ticker
     GameStepUpdateWindowsFrame,         // ui: the per-tick window event
     GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
     GameStepStoreSavedView,             // ui: SavedView from the main view (left as it is: zeros)

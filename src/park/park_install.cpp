@@ -2,5 +2,9 @@
 #include "park/park_install.h"
 
 #include "park/finance.h"
+#include "park/news.h"
 
-void InstallPark() { InstallFinance(); }
+void InstallPark() {
+    InstallFinance();
+    InstallNews();
+}

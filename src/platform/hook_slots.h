@@ -77,6 +77,19 @@ enum HookSlot : std::uint16_t {
     HookSlotFinanceStaffWagesPerMonth,
     HookSlotFinanceResearchCostPerMonth,
     HookSlotFinanceOpenRideRunningCosts,
+    HookSlotNewsPlaySound,
+    HookSlotNewsRedrawTicker,
+    HookSlotNewsRedrawRecentMessages,
+    HookSlotNewsRideLocation,
+    HookSlotNewsGuestCarLocation,
+    HookSlotNewsPutRideName,
+    HookSlotNewsOpenRide,               // one per NewsItemType with a subject window, in its order
+    HookSlotNewsOpenGuest,
+    HookSlotNewsOpenStaff,
+    HookSlotNewsOpenMoney,
+    HookSlotNewsOpenResearch,
+    HookSlotNewsOpenThought,
+    HookSlotNewsOpenAward,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -148,6 +161,19 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.staffWagesPerMonth", "park"},
     {"FinanceHooks.researchCostPerMonth", "park"},
     {"FinanceHooks.openRideRunningCosts", "rides"},
+    {"NewsHooks.playNewsSound", "ui"},
+    {"NewsHooks.redrawTicker", "ui"},
+    {"NewsHooks.redrawRecentMessages", "park"},
+    {"NewsHooks.rideLocation", "rides"},
+    {"NewsHooks.guestCarLocation", "park"},
+    {"NewsHooks.putRideName", "rides"},
+    {"NewsSubjectOpeners[Ride]", "rides"},
+    {"NewsSubjectOpeners[Guest]", "park"},
+    {"NewsSubjectOpeners[Staff]", "park"},
+    {"NewsSubjectOpeners[Money]", "park"},
+    {"NewsSubjectOpeners[Research]", "park"},
+    {"NewsSubjectOpeners[Thought]", "park"},
+    {"NewsSubjectOpeners[Award]", "park"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 

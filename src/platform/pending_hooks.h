@@ -55,8 +55,20 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
-    HookSlotFinancePostCampaignEndNews,          // park: news
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
     HookSlotFinanceResearchCostPerMonth,         // park: research
     HookSlotFinanceOpenRideRunningCosts,         // rides
+    HookSlotNewsPlaySound,                       // ui: the sound logic (then a direct call)
+    HookSlotNewsRedrawTicker,                    // ui: the bottom toolbar (then a direct call)
+    HookSlotNewsRedrawRecentMessages,            // park: the recent-messages window
+    HookSlotNewsRideLocation,                    // rides: the ride's overall position
+    HookSlotNewsGuestCarLocation,                // park: the guest's car while on a ride
+    HookSlotNewsPutRideName,                     // rides: the ride's name
+    HookSlotNewsOpenRide,                        // rides: the ride window
+    HookSlotNewsOpenGuest,                       // park: the guest window
+    HookSlotNewsOpenStaff,                       // park: the staff window
+    HookSlotNewsOpenMoney,                       // park: the finances window on the subject's tab
+    HookSlotNewsOpenResearch,                    // park: the new-ride window (rides) or the scenery window (ui)
+    HookSlotNewsOpenThought,                     // park: the guest list by thought
+    HookSlotNewsOpenAward,                       // park: the park window's awards tab
 };

@@ -32,6 +32,7 @@
 #include "support/temp_folder.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
+#include "park/park_install.h"
 #include "world/world_install.h"
 
 extern char** environ;
@@ -591,6 +592,7 @@ TEST_F(SavedGameTest, DialogsAskThePlatformAndKeepTheChoice) {
 }
 
 TEST_F(SavedGameTest, EveryCheckIsInstalledOrPending) {
+    InstallPark();
     EXPECT_EQ(FindUnfilledParkCheck(), nullptr);
     EXPECT_EQ(FindStalePendingParkCheck(), nullptr);
     ResetParkChecks();

@@ -24,7 +24,7 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {
     ResetGameSteps();
     ASSERT_NE(FindUnfilledGameStep(), nullptr);
-    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetSprites") << "the first row no folder installed";
+    EXPECT_STREQ(FindUnfilledGameStep()->name, "ClearNews") << "the first row no folder installed";
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
     InstallWorld();
     InstallGameStep(GameStepUpdateAllGuests, [] {});
