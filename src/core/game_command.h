@@ -140,7 +140,7 @@ inline constexpr GameCommand PendingGameCommands[] = {
     GameCommandHireStaff, GameCommandToggleStaffPatrolArea, GameCommandFireStaff, GameCommandSetStaffOrders,
     GameCommandSetParkName, GameCommandOpenClosePark, GameCommandBuyLand, GameCommandSetMazeTrack,
     GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall, GameCommandRemoveWall,
-    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery, GameCommandSetResearchFunding,
+    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery,
     GameCommandBuildTrackDesign, GameCommandSetMazeBlock, GameCommandPlaceBanner, GameCommandRemoveBanner,
 };
 // The start-up check: a command without a routine that is not pending, or one registered while

@@ -20,7 +20,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetRides,                 // rides: every ride slot free
     GameStepResetGuestCounters,         // park: the guest list's counters
     GameStepResetStaffPatrolAreas,      // park: every patrol area cleared
-    GameStepResetParkState,             // park: the new-game park record (finances among it)
     GameStepResetSceneryWindowState,    // ui: the scenery window's tab and selection
     GameStepResetRideWindowState,       // rides: the ride windows' remembered choices
     GameStepResetGuestListState,        // park: the guest list's filter and page
@@ -34,7 +33,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateMiscSprites,          // world: effect sprites and litter
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
     GameStepUpdatePark,                 // park: guest arrivals, rating
-    GameStepUpdateResearch,             // park
     GameStepUpdateRideRatings,          // rides: one step of the ratings calculation
     GameStepUpdateRideMeasurements,     // rides
     GameStepUpdateVehicleSounds,        // ui
@@ -56,7 +54,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetBanners,               // world: upgrade bit 4, every banner record free
     GameStepFixupRideOnLoad,            // rides: upgrade bit 7
     GameStepFixParkEntrancePath,        // world: upgrade bit 8, park entrances' path style 4
-    GameStepMergeScenarioResearchOnLoad,  // park: upgrade bit 10
     GameStepClearBumperCarFlags,        // rides: after every load
     GameStepFixupGhostTrainCounts,      // rides: after every load
 };

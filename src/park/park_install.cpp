@@ -3,8 +3,12 @@
 
 #include "park/finance.h"
 #include "park/news.h"
+#include "park/park_reset.h"
+#include "park/research.h"
 
 void InstallPark() {
     InstallFinance();
     InstallNews();
+    InstallResearch();
+    InstallParkReset();
 }

@@ -90,6 +90,11 @@ enum HookSlot : std::uint16_t {
     HookSlotNewsOpenResearch,
     HookSlotNewsOpenThought,
     HookSlotNewsOpenAward,
+    HookSlotResearchRedrawResearchWindow,
+    HookSlotResearchRedrawSceneryWindow,
+    HookSlotResearchRedrawNewRideWindow,
+    HookSlotResearchDefaultTrackGroups,
+    HookSlotResearchTrackGroupName,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -174,6 +179,11 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"NewsSubjectOpeners[Research]", "park"},
     {"NewsSubjectOpeners[Thought]", "park"},
     {"NewsSubjectOpeners[Award]", "park"},
+    {"ResearchHooks.redrawResearchWindow", "park"},
+    {"ResearchHooks.redrawSceneryWindow", "ui"},
+    {"ResearchHooks.redrawNewRideWindow", "rides"},
+    {"ResearchHooks.defaultTrackGroups", "rides"},
+    {"ResearchHooks.trackGroupName", "rides"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 

@@ -56,7 +56,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
-    HookSlotFinanceResearchCostPerMonth,         // park: research
     HookSlotFinanceOpenRideRunningCosts,         // rides
     HookSlotNewsPlaySound,                       // ui: the sound logic (then a direct call)
     HookSlotNewsRedrawTicker,                    // ui: the bottom toolbar (then a direct call)
@@ -71,4 +70,8 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotNewsOpenResearch,                    // park: the new-ride window (rides) or the scenery window (ui)
     HookSlotNewsOpenThought,                     // park: the guest list by thought
     HookSlotNewsOpenAward,                       // park: the park window's awards tab
+    HookSlotResearchRedrawResearchWindow,        // park: the research window
+    HookSlotResearchRedrawSceneryWindow,         // ui: the scenery window and its tabs (then a direct call)
+    HookSlotResearchRedrawNewRideWindow,         // rides: the new-ride window
+    HookSlotResearchDefaultTrackGroups,          // rides: each ride type's row
 };

@@ -4,6 +4,7 @@
 #include "rides/track_element.h"
 #include "rides/track_paths.h"
 #include "rides/track_piece.h"
+#include "park/research.h"
 #include "platform/hook_slots.h"
 #include "world/clearance.h"
 
@@ -16,6 +17,8 @@ const TrackPieceRow* GetElementRow(const MapElement& track) {
     const TrackPieceRow& row = GetTrackPieceRow(piece);
     return GetTrackSequence(track) < row.blockCount ? &row : nullptr;
 }
+
+TextId TrackGroupName(int bit) { return bit >= 0 && bit < TrackGroupCount ? TrackGroupNames[bit] : TextIdNone; }
 
 }  // namespace
 
@@ -33,5 +36,6 @@ std::uint8_t GetTrackPathSides(const MapElement& track) {
 
 void InstallRides() {
     FillHook(HookSlotClearanceTrackTakesWallOnSide, ClearanceHooks.trackTakesWallOnSide, &TrackTakesWallOnSide);
+    FillHook(HookSlotResearchTrackGroupName, ResearchHooks.trackGroupName, &TrackGroupName);
     BuildVehicleTrackPaths();
 }
