@@ -35,3 +35,4 @@ void RunTitleSequence() {}
 void HandleCommandLineFile() {}
 const char* CommandLineFile = "";
 std::uint8_t TutorialMode;
+void PollTextInput() {}

@@ -1,6 +1,7 @@
 // Every step of the frame, the tick and the start-up that is still empty, in one place: the
 // table rows no folder fills yet, and no-op stand-ins (with the real names and contracts) for the
-// routines and data of the folders at or below core that do not exist yet. Whoever builds one
+// routines and data of the folders at or below core, and of the ui routines the window system
+// calls, that do not exist yet. Whoever builds one
 // deletes its entry here and the frame then calls the real one.
 #pragma once
 
@@ -12,10 +13,7 @@
 // Table rows that stay no-ops until their folder installs them.
 inline constexpr GameStep PendingGameSteps[] = {
     GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
-    GameStepSelectSoundDevice,          // ui: open the remembered sound device, start the streams
-    GameStepResetWindowSystem,          // ui: close every window, empty the viewports
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
-    GameStepInvalidateScreen,           // ui: mark the whole screen for redraw
     GameStepClearParkName,              // park: ParkNameId = 0
     GameStepResetRides,                 // rides: every ride slot free
     GameStepResetGuestCounters,         // park: the guest list's counters
@@ -25,8 +23,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
-    GameStepUpdateSoundVolumes,         // ui: releases finished one-shot sounds
-    GameStepUpdateWindowsAndDraw,       // ui: redraw, followed views, the once-a-second event
     GameStepUpdateTilesPerTick,         // world: grass, scenery ageing, jumping fountains
     GameStepUpdateAllGuests,            // park: every guest and staff member
     GameStepUpdateAllVehicles,          // rides
@@ -35,17 +31,7 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdatePark,                 // park: guest arrivals, rating
     GameStepUpdateRideRatings,          // rides: one step of the ratings calculation
     GameStepUpdateRideMeasurements,     // rides
-    GameStepUpdateVehicleSounds,        // ui
-    GameStepUpdateCrowdSound,           // ui
-    GameStepUpdateWeatherSounds,        // ui: rain and thunder
-    GameStepUpdateTitleMusic,           // ui
-    GameStepUpdateWindowsFrame,         // ui: the per-tick window event
     GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
-    GameStepStoreSavedView,             // ui: SavedView from the main view (left as it is: zeros)
-    GameStepApplySavedView,             // ui: the main view from SavedView, invalidated and updated
-    GameStepResetWindowSecondTimer,     // ui: the once-a-second window timer = 0
-    GameStepPauseSounds,                // ui: around the file dialogs
-    GameStepResumeSounds,               // ui
     GameStepUpdateParkSize,             // park: ParkSize from the owned tiles
     GameStepFixupRidesOnLoad,           // rides: upgrade bit 0
     GameStepFixupRiverRapidsColours,    // rides: upgrade bit 1
@@ -86,3 +72,9 @@ void HandleCommandLineFile();
 extern const char* CommandLineFile;   // remembered by the first frame
 // 0 off, 1 playing back the tutorial recording.
 extern std::uint8_t TutorialMode;
+
+// --- ui: the text prompt -----------------------------------------------------------------
+
+// Once per game tick: delivers the text prompt's answer to the window that asked. Pending: no
+// prompt is ever pending.
+void PollTextInput();

@@ -8,11 +8,11 @@
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
+#include "ui/sound.h"
 
 namespace {
 
 constexpr NewsHookTable NoNewsHooks = {
-    .playNewsSound = [] {},
     .redrawTicker = [] {},
     .redrawRecentMessages = [] {},
     .rideLocation = [](std::uint32_t) { return NewsLocation{}; },
@@ -104,7 +104,7 @@ void UpdateNews() {
     NewsItem& item = NewsQueue[0];
     const std::uint16_t ticks = static_cast<std::uint16_t>(item.ticksShown + 1);
     item.ticksShown = ticks;
-    if (ticks == 1 && !(ScreenModeFlags & ScreenModeFlagTitle)) NewsHooks.playNewsSound();
+    if (ticks == 1 && !(ScreenModeFlags & ScreenModeFlagTitle)) PlaySoundAt(NewsSoundId, SoundPlace{.x = SoundPlaceCentre});
     if (ticks >= NewsTickerTicks(queued)) ArchiveNewsItem();
 }
 

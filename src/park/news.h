@@ -51,7 +51,7 @@ inline auto& NewsQueue = ParkState.newsQueue;         // item 0 on the ticker, p
 inline auto& OldNewsItems = ParkState.oldNewsItems;   // oldest first, packed, ended by type 0
 inline auto& ComplaintNewsCooldowns = ParkState.complaintNewsCooldowns;
 
-inline constexpr std::uint32_t NewsSoundId = 39;
+inline constexpr std::uint16_t NewsSoundId = 39;
 inline constexpr TextId TextNewsDate = 2218;           // "{130} {130}": ordinal day, month
 inline constexpr TextId TextNewsTicker = 2156;         // "{10}" and the item's text
 inline constexpr TextId TextShopItemNameBase = 1947;   // + shop item: "Balloons" ...
@@ -73,7 +73,6 @@ struct NewsLocation {
 // What the news needs of windows and sounds that come later. Every entry is a no-op (or "not
 // known") until its owner fills it; never null.
 struct NewsHookTable {
-    void (*playNewsSound)();          // sound 39 at the horizontal centre of the screen
     void (*redrawTicker)();           // the bottom toolbar's news panel
     void (*redrawRecentMessages)();   // the recent-messages window
     NewsLocation (*rideLocation)(std::uint32_t ride);   // the ride's overall position

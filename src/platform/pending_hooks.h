@@ -6,21 +6,13 @@
 #include "platform/hook_slots.h"
 
 inline constexpr HookSlot PendingHookSlots[] = {
-    HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
     HookSlotWindowColourShade,                   // ui: the window manager's shade table
     HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
-    HookSlotScreenInvalidateScreenRect,          // ui: the redraw grid's blocks marked
     HookSlotScreenLayOutMainWindows,             // ui
-    HookSlotScreenRepositionOffscreenWindows,    // ui
-    HookSlotScreenForEachVisibleViewportPart,    // ui: the screen split around the windows
     HookSlotTryCreateWaterBirds,                 // world: the effect sprites
-    HookSlotWeatherInvalidateScreen,             // ui
-    HookSlotCommandFindViewCentreLand,           // ui: the main view
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
-    HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotInvalidateTile,                      // render: the viewports over the tile
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
@@ -46,18 +38,14 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterWall,                  // render
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
-    HookSlotViewportAtScreen,                    // ui: the window manager
-    HookSlotViewportSavedView,                   // ui
-    HookSlotViewportSetSavedView,                // ui
-    HookSlotViewportInvalidateWindow,            // ui
-    HookSlotViewportSendViewRotated,             // ui
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
     HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
     HookSlotFinanceOpenRideRunningCosts,         // rides
-    HookSlotNewsPlaySound,                       // ui: the sound logic (then a direct call)
+    HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
+    HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
     HookSlotNewsRedrawTicker,                    // ui: the bottom toolbar (then a direct call)
     HookSlotNewsRedrawRecentMessages,            // park: the recent-messages window
     HookSlotNewsRideLocation,                    // rides: the ride's overall position

@@ -13,12 +13,12 @@
 #include "park/finance.h"
 #include "park/news.h"
 #include "park/park_install.h"
+#include "ui/sound_test_support.h"
 
 namespace {
 
 constexpr TextId TextPlainString = 1297;   // "{132}"
 
-int SoundsPlayed = 0;
 std::vector<std::uint32_t> SubjectsOpened;
 
 class NewsTest : public testing::Test {
@@ -30,9 +30,7 @@ protected:
         ResetParkChecks();
         ResetTextArgStrings();
         ScreenModeFlags = 0;
-        SoundsPlayed = 0;
         SubjectsOpened.clear();
-        NewsHooks.playNewsSound = [] { ++SoundsPlayed; };
     }
     void TearDown() override {
         ResetNewsHooks();
@@ -121,23 +119,17 @@ TEST_F(NewsTest, TheTickerTimeShortensAsTheQueueGrows) {
     }
 }
 
-TEST_F(NewsTest, TheGameTickRunsTheTickerWithItsSoundOnceAndNeverOnTheTitleScreen) {
+TEST_F(NewsTest, TheGameTickRunsTheTicker) {
     InstallPark();
     Post("a");
     Post("b");
     RunGameTick();
     RunGameTick();
     EXPECT_EQ(NewsQueue[0].ticksShown, 2);
-    EXPECT_EQ(SoundsPlayed, 1);
     for (int tick = 2; tick < 320; ++tick) RunGameTick();
     EXPECT_EQ(Text(NewsQueue[0]), "b") << "the first went to the archive after 320 ticks";
-    RunGameTick();
-    EXPECT_EQ(SoundsPlayed, 2) << "the next item's first tick";
-
-    ScreenModeFlags = ScreenModeFlagTitle;
-    Post("c");
-    for (int tick = 0; tick < 400; ++tick) RunGameTick();
-    EXPECT_EQ(SoundsPlayed, 2);
+    for (int tick = 0; tick < 384; ++tick) RunGameTick();
+    EXPECT_EQ(CountQueuedNews(), 0);
     EXPECT_EQ(CountArchived(), 2);
 }
 
@@ -201,6 +193,42 @@ TEST_F(NewsTest, AStoredItemOfAnUnknownTypeIsRefused) {
     block.newsQueue[3].type = NewsItemTypeCount;
     EXPECT_FALSE(CheckStoredNews(block));
     EXPECT_FALSE(ParkCheckRoutines[ParkCheckNews](block)) << "the load runs it";
+}
+
+}  // namespace
+
+namespace {
+
+class NewsSoundTest : public SoundLogicTest {
+protected:
+    void TearDown() override {
+        ResetGameSteps();
+        ResetTextArgStrings();
+        SoundLogicTest::TearDown();
+    }
+    static void PostAndTick(int ticks) {
+        AddNewsItem(NewsItemTypeMoney, 0, TextNewsDate);
+        for (int tick = 0; tick < ticks; ++tick) RunGameTick();
+    }
+};
+
+TEST_F(NewsSoundTest, TheNewsSoundPlaysCentredOnAnItemsFirstTickAndNeverOnTheTitleScreen) {
+    OpenSound();
+    ResetGameSteps();
+    InstallPark();
+    ResetParkStateBlock();
+    ScreenModeFlags = ScreenModeFlagTitle;
+    PostAndTick(3);
+    EXPECT_FALSE(EffectSound(0).present) << "the title screen";
+    ArchiveNewsItem();
+    ScreenModeFlags = 0;
+    PostAndTick(1);
+    const HeadlessSound sound = EffectSound(0);
+    ASSERT_TRUE(sound.present);
+    EXPECT_EQ(sound.sample, NewsSoundId);
+    EXPECT_EQ(sound.pan, 0) << "the screen's centre";
+    PostAndTick(10);
+    EXPECT_FALSE(EffectSound(1).present) << "the second item waits for the first";
 }
 
 }  // namespace

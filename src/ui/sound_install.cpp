@@ -1,0 +1,20 @@
+#include "ui/sound_install.h"
+
+#include "core/game_command.h"
+#include "core/game_steps.h"
+#include "draw/fatal_error.h"
+#include "platform/hook_slots.h"
+#include "ui/sound.h"
+
+void InstallSound() {
+    InstallGameStep(GameStepSelectSoundDevice, SelectSoundDevice);
+    InstallGameStep(GameStepUpdateSoundVolumes, UpdateSoundVolumes);
+    InstallGameStep(GameStepUpdateVehicleSounds, UpdateVehicleSounds);
+    InstallGameStep(GameStepUpdateCrowdSound, UpdateCrowdSound);
+    InstallGameStep(GameStepUpdateWeatherSounds, UpdateWeatherSounds);
+    InstallGameStep(GameStepUpdateTitleMusic, UpdateTitleMusic);
+    InstallGameStep(GameStepPauseSounds, PauseSounds);
+    InstallGameStep(GameStepResumeSounds, ResumeSounds);
+    FillHook(HookSlotStopAllSounds, StopAllSoundsRoutine, &StopAllSounds);
+    FillHook(HookSlotCommandPauseChanged, GameCommandHooks.pauseChanged, &FollowGamePause);
+}
