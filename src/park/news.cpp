@@ -9,12 +9,11 @@
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
 #include "ui/sound.h"
+#include "ui/window_redraw.h"
 
 namespace {
 
 constexpr NewsHookTable NoNewsHooks = {
-    .redrawTicker = [] {},
-    .redrawRecentMessages = [] {},
     .rideLocation = [](std::uint32_t) { return NewsLocation{}; },
     .guestCarLocation = [](std::uint16_t) { return NewsLocation{}; },
     .putRideName = [](std::uint8_t, std::uint8_t*) {},
@@ -32,6 +31,10 @@ NewsLocation SpriteLocation(std::uint32_t sprite) {
 bool HasSubject(const NewsItem& item, NewsItemType type, std::uint32_t subject) {
     return item.type == type && item.subject == subject;
 }
+
+// The ticker is the bottom toolbar's middle panel.
+void RedrawTicker() { InvalidateWindowClass(WindowClassBottomToolbar); }
+void RedrawRecentMessages() { InvalidateWindowClass(WindowClassRecentMessages); }
 
 }  // namespace
 
@@ -100,7 +103,7 @@ void AddNewsItem(NewsItemType type, std::uint32_t subject, TextId text) {
 void UpdateNews() {
     const int queued = CountQueuedNews();
     if (queued == 0) return;
-    NewsHooks.redrawTicker();
+    RedrawTicker();
     NewsItem& item = NewsQueue[0];
     const std::uint16_t ticks = static_cast<std::uint16_t>(item.ticksShown + 1);
     item.ticksShown = ticks;
@@ -118,7 +121,7 @@ void ArchiveNewsItem() {
     }
     OldNewsItems[slot] = NewsQueue[0];
     if (slot + 1 < OldNewsItemSlots) OldNewsItems[slot + 1].type = NewsItemTypeNone;
-    NewsHooks.redrawRecentMessages();
+    RedrawRecentMessages();
     std::memmove(&NewsQueue[0], &NewsQueue[1], sizeof(NewsItem) * NewsQueueItems);
     NewsQueue[NewsQueueItems].type = NewsItemTypeNone;
 }
@@ -127,12 +130,12 @@ void RemoveNewsSubject(NewsItemType type, std::uint32_t subject) {
     for (int slot = 0; slot < NewsQueueItems && NewsQueue[slot].type != NewsItemTypeNone; ++slot) {
         if (!HasSubject(NewsQueue[slot], type, subject)) continue;
         NewsQueue[slot].flags |= NewsItemFlagSubjectRemoved;
-        if (slot == 0) NewsHooks.redrawTicker();
+        if (slot == 0) RedrawTicker();
     }
     for (int slot = 0; slot < OldNewsItemSlots && OldNewsItems[slot].type != NewsItemTypeNone; ++slot) {
         if (!HasSubject(OldNewsItems[slot], type, subject)) continue;
         OldNewsItems[slot].flags |= NewsItemFlagSubjectRemoved;
-        NewsHooks.redrawRecentMessages();
+        RedrawRecentMessages();
     }
 }
 

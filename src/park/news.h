@@ -70,11 +70,9 @@ struct NewsLocation {
     std::int16_t z = 0;
 };
 
-// What the news needs of windows and sounds that come later. Every entry is a no-op (or "not
+// What the news needs of the rides and of the persons still to come. Every entry is a no-op (or "not
 // known") until its owner fills it; never null.
 struct NewsHookTable {
-    void (*redrawTicker)();           // the bottom toolbar's news panel
-    void (*redrawRecentMessages)();   // the recent-messages window
     NewsLocation (*rideLocation)(std::uint32_t ride);   // the ride's overall position
     // The car a guest rides in, or "not known" while the guest is not on a ride.
     NewsLocation (*guestCarLocation)(std::uint16_t sprite);

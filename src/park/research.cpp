@@ -12,16 +12,16 @@
 #include "park/news.h"
 #include "park/research_list.h"
 #include "platform/hook_slots.h"
+#include "ui/window_redraw.h"
 
 namespace {
 
 constexpr ResearchHookTable NoResearchHooks = {
-    .redrawResearchWindow = [] {},
-    .redrawSceneryWindow = [] {},
-    .redrawNewRideWindow = [] {},
     .defaultTrackGroups = [](int) { return std::uint64_t{0}; },
     .trackGroupName = [](int) { return TextIdNone; },
 };
+
+void RedrawResearchWindow() { InvalidateWindowClass(WindowClassResearch); }
 
 constexpr std::uint32_t ResearchStepMask = 31;   // a step every 32 ticks
 
@@ -58,7 +58,7 @@ void PickNextResearchItem() {
     ResearchProgress = 0;
     if (found < 0) {
         ResearchStage = ResearchStageInitial;
-        ResearchHooks.redrawResearchWindow();
+        RedrawResearchWindow();
         return;
     }
     const ResearchListItem picked = ResearchList[found];
@@ -67,7 +67,7 @@ void PickNextResearchItem() {
     ResearchStage = ResearchStageDesigning;
     std::memmove(&ResearchList[invented + 1], &ResearchList[invented], sizeof(ResearchListItem) * (found - invented));
     ResearchList[invented] = picked;
-    ResearchHooks.redrawResearchWindow();
+    RedrawResearchWindow();
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void UpdateResearch() {
             ResearchProgress = 0;
             ResearchStage = ResearchStageCompleting;
             UpdateResearchExpectedDate();
-            ResearchHooks.redrawResearchWindow();
+            RedrawResearchWindow();
             break;
         default:
             AnnounceResearchedItem(ResearchItemInProgress);
@@ -135,7 +135,7 @@ void UpdateResearch() {
             ResearchStage = ResearchStageInitial;
             UpdateResearchExpectedDate();
             UpdatePendingResearchCategories();
-            ResearchHooks.redrawResearchWindow();
+            RedrawResearchWindow();
             break;
     }
 }
@@ -154,7 +154,7 @@ void UpdateResearchExpectedDate() {
 
 void AnnounceResearchedItem(std::uint32_t item) {
     LastResearchedItem = item;
-    ResearchHooks.redrawResearchWindow();
+    RedrawResearchWindow();
     const std::uint32_t kind = item >> 16;
     const int type = (item >> 8) & 0xFF;
     const int low = item & 0xFF;
@@ -167,7 +167,8 @@ void AnnounceResearchedItem(std::uint32_t item) {
                 if (list[i] < SceneryItemBits) SetBit(AvailableSceneryItems, list[i]);
             }
             PostResearchNews(item, TextNewSceneryAvailable, static_cast<TextId>(TextSceneryGroupNameBase + group), 0);
-            ResearchHooks.redrawSceneryWindow();
+            // TODO: the scenery window's tab lists are rebuilt here once the scenery window exists.
+            InvalidateWindowClass(WindowClassScenery);
             return;
         }
         case ResearchKindRideType: {
@@ -177,7 +178,7 @@ void AnnounceResearchedItem(std::uint32_t item) {
             AvailableTrackGroups[low] = static_cast<std::uint32_t>(groups);
             AvailableTrackGroupsHigh[low] = static_cast<std::uint32_t>(groups >> 32);
             PostResearchNews(item, TextNewRideAvailable, RideTypeName(low), 0);
-            ResearchHooks.redrawNewRideWindow();
+            InvalidateWindowClass(WindowClassNewRide);
             return;
         }
         case ResearchKindVehicle:
@@ -185,7 +186,7 @@ void AnnounceResearchedItem(std::uint32_t item) {
             SetBit(AvailableVehicleTypes, low);
             PostResearchNews(item, TextNewVehicleAvailable, RideTypeName(type),
                              static_cast<TextId>(TextVehicleNameBase + low));
-            ResearchHooks.redrawNewRideWindow();
+            InvalidateWindowClass(WindowClassNewRide);
             return;
         case ResearchKindTrackGroup: {
             if (type >= ResearchRideTypeCount || low >= ResearchTrackGroupBits) return;
@@ -196,7 +197,7 @@ void AnnounceResearchedItem(std::uint32_t item) {
             }
             const TextId name = ResearchHooks.trackGroupName(low);
             if (name != TextIdNone) PostResearchNews(item, TextNewTrackAvailable, RideTypeName(type), name);
-            ResearchHooks.redrawNewRideWindow();
+            InvalidateWindowClass(WindowClassNewRide);
             return;
         }
         default: return;
@@ -234,7 +235,7 @@ Money GameCmdSetResearchFunding(const GameCommandArgs& args, std::uint16_t flags
         } else {
             ResearchPriorities = static_cast<std::uint8_t>(value & ResearchPriorityBits);
         }
-        ResearchHooks.redrawResearchWindow();
+        RedrawResearchWindow();
     }
     return 0;
 }

@@ -94,12 +94,9 @@ extern int ResearchNewsSuppression;
 // ended by 0xFFFF.
 extern const std::uint16_t* const SceneryGroupItemLists[SceneryGroupCount];
 
-// What research needs of the windows and ride tables above it. No-ops (and no default track
+// What research needs of the ride tables above it. No-ops (and no default track
 // groups, no group names) until their owners fill them; never null.
 struct ResearchHookTable {
-    void (*redrawResearchWindow)();
-    void (*redrawSceneryWindow)();   // and its tab lists rebuilt
-    void (*redrawNewRideWindow)();
     std::uint64_t (*defaultTrackGroups)(int rideType);   // bit n: group n buildable unresearched
     TextId (*trackGroupName)(int bit);                    // TextIdNone: an unnamed group
 };

@@ -86,8 +86,6 @@ enum HookSlot : std::uint16_t {
     HookSlotSoundCarSound,
     HookSlotSoundPersonCrowdWeight,
     // park
-    HookSlotNewsRedrawTicker,
-    HookSlotNewsRedrawRecentMessages,
     HookSlotNewsRideLocation,
     HookSlotNewsGuestCarLocation,
     HookSlotNewsPutRideName,
@@ -98,9 +96,6 @@ enum HookSlot : std::uint16_t {
     HookSlotNewsOpenResearch,
     HookSlotNewsOpenThought,
     HookSlotNewsOpenAward,
-    HookSlotResearchRedrawResearchWindow,
-    HookSlotResearchRedrawSceneryWindow,
-    HookSlotResearchRedrawNewRideWindow,
     HookSlotResearchDefaultTrackGroups,
     HookSlotResearchTrackGroupName,
     HookSlotCount,   // sizes the table; never stored
@@ -181,8 +176,6 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.openRideRunningCosts", "rides"},
     {"SoundSourceHooks.carSound", "rides"},
     {"SoundSourceHooks.personCrowdWeight", "park"},
-    {"NewsHooks.redrawTicker", "ui"},
-    {"NewsHooks.redrawRecentMessages", "park"},
     {"NewsHooks.rideLocation", "rides"},
     {"NewsHooks.guestCarLocation", "park"},
     {"NewsHooks.putRideName", "rides"},
@@ -193,9 +186,6 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"NewsSubjectOpeners[Research]", "park"},
     {"NewsSubjectOpeners[Thought]", "park"},
     {"NewsSubjectOpeners[Award]", "park"},
-    {"ResearchHooks.redrawResearchWindow", "park"},
-    {"ResearchHooks.redrawSceneryWindow", "ui"},
-    {"ResearchHooks.redrawNewRideWindow", "rides"},
     {"ResearchHooks.defaultTrackGroups", "rides"},
     {"ResearchHooks.trackGroupName", "rides"},
 };

@@ -46,8 +46,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotFinanceOpenRideRunningCosts,         // rides
     HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
     HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
-    HookSlotNewsRedrawTicker,                    // ui: the bottom toolbar (then a direct call)
-    HookSlotNewsRedrawRecentMessages,            // park: the recent-messages window
     HookSlotNewsRideLocation,                    // rides: the ride's overall position
     HookSlotNewsGuestCarLocation,                // park: the guest's car while on a ride
     HookSlotNewsPutRideName,                     // rides: the ride's name
@@ -58,8 +56,5 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotNewsOpenResearch,                    // park: the new-ride window (rides) or the scenery window (ui)
     HookSlotNewsOpenThought,                     // park: the guest list by thought
     HookSlotNewsOpenAward,                       // park: the park window's awards tab
-    HookSlotResearchRedrawResearchWindow,        // park: the research window
-    HookSlotResearchRedrawSceneryWindow,         // ui: the scenery window and its tabs (then a direct call)
-    HookSlotResearchRedrawNewRideWindow,         // rides: the new-ride window
     HookSlotResearchDefaultTrackGroups,          // rides: each ride type's row
 };
