@@ -27,18 +27,15 @@ class ResearchTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetParkStateBlock();
-        ResetGameSteps();
-        ResetDateHooks();
-        ResetGameCommands();
-        ResetParkChecks();
-        ResetNewsHooks();
-        ResetResearchHooks();
-        ResetFinanceHooks();
+        ResetTables();
         InstallPark();
         ResetResearch();
         ResearchNewsSuppression = 0;
     }
-    void TearDown() override {
+    void TearDown() override { ResetTables(); }
+
+    // Every table the park's Install fills, back to its stand-ins.
+    static void ResetTables() {
         ResetGameSteps();
         ResetDateHooks();
         ResetGameCommands();
