@@ -15,11 +15,9 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
     GameStepClearParkName,              // park: ParkNameId = 0
-    GameStepResetRides,                 // rides: every ride slot free
     GameStepResetGuestCounters,         // park: the guest list's counters
     GameStepResetStaffPatrolAreas,      // park: every patrol area cleared
     GameStepResetSceneryWindowState,    // ui: the scenery window's tab and selection
-    GameStepResetRideWindowState,       // rides: the ride windows' remembered choices
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)

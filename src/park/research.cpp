@@ -40,7 +40,7 @@ void PostResearchNews(std::uint32_t item, TextId text, TextId first, TextId seco
     AddNewsItem(NewsItemTypeResearch, item, text);
 }
 
-TextId RideTypeName(int type) { return static_cast<TextId>(TextRideTypeNameBase + type); }
+TextId RideTypeName(int type) { return static_cast<TextId>(TextResearchRideNameBase + type); }
 
 void PickNextResearchItem() {
     const int invented = FindResearchMarker(ResearchEndInvented);

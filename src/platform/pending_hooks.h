@@ -13,11 +13,9 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
-    HookSlotMapAnimationQueuePath,               // world: paths
     HookSlotMapAnimationSmallScenery,            // world: scenery
     HookSlotMapAnimationParkEntrance,            // world: entrances
     HookSlotMapAnimationTrackPiece112,           // trackpaint
@@ -27,6 +25,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotMapAnimationTrackPiece173,           // trackpaint
     HookSlotMapAnimationGhostTrainDoors,         // trackpaint
     HookSlotMapAnimationBanner,                  // world: banners
+    HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
     HookSlotSpritePainterMisc,                   // render: the effect painters
@@ -39,16 +38,13 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
-    HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
     HookSlotFinanceOpenRideRunningCosts,         // rides
     HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
     HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
-    HookSlotNewsRideLocation,                    // rides: the ride's overall position
     HookSlotNewsGuestCarLocation,                // park: the guest's car while on a ride
-    HookSlotNewsPutRideName,                     // rides: the ride's name
     HookSlotNewsOpenRide,                        // rides: the ride window
     HookSlotNewsOpenGuest,                       // park: the guest window
     HookSlotNewsOpenStaff,                       // park: the staff window
@@ -56,5 +52,4 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotNewsOpenResearch,                    // park: the new-ride window (rides) or the scenery window (ui)
     HookSlotNewsOpenThought,                     // park: the guest list by thought
     HookSlotNewsOpenAward,                       // park: the park window's awards tab
-    HookSlotResearchDefaultTrackGroups,          // rides: each ride type's row
 };
