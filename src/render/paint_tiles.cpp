@@ -85,8 +85,12 @@ void PaintVoidBorder(int x, int y, MapPoint corner, int groundViewY) {
     PaintAddImage(VoidBorderImage, 0, 0, 32, 32, -1, 16);
 }
 
+bool ArrowOnTile(int x, int y) {
+    return (MapSelectionFlags & MapSelectionFlagArrow) && ConstructionArrow.x == x && ConstructionArrow.y == y;
+}
+
 void PaintConstructionArrow(int x, int y, int rotation) {
-    if (!(MapSelectionFlags & MapSelectionFlagArrow) || ConstructionArrow.x != x || ConstructionArrow.y != y) {
+    if (!ArrowOnTile(x, y)) {
         return;
     }
     int direction = ConstructionArrow.direction;
@@ -119,12 +123,18 @@ void PaintTileElements(int x, int y, int rotation) {
         PaintVoidBorder(x, y, corner, groundViewY);
         return;
     }
+    MapElement* first = GetTileElements(x, y);
+    const DrawingArea& area = CurrentDrawArea;
+    bool reaches = area.y - groundViewY < GroundReachAbove &&
+                   groundViewY - TileTop(first) - ImageReachAbove < area.y + area.height;
+    // Most tiles of a column's walk lie far below its area: they leave the context alone.
+    if (!reaches && !ArrowOnTile(x, y)) {
+        return;
+    }
     ResetTileContext(x, y);
     SetTileOrigin(corner);
     PaintConstructionArrow(x, y, rotation);
-    MapElement* first = GetTileElements(x, y);
-    const DrawingArea& area = CurrentDrawArea;
-    if (area.y - groundViewY >= GroundReachAbove || groundViewY - TileTop(first) - ImageReachAbove >= area.y + area.height) {
+    if (!reaches) {
         return;
     }
     PaintTileFlags = 0;
