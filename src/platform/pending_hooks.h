@@ -13,11 +13,9 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
-    HookSlotMapAnimationQueuePath,               // world: paths
     HookSlotMapAnimationSmallScenery,            // world: scenery
     HookSlotMapAnimationParkEntrance,            // world: entrances
     HookSlotMapAnimationTrackPiece112,           // trackpaint
@@ -27,6 +25,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotMapAnimationTrackPiece173,           // trackpaint
     HookSlotMapAnimationGhostTrainDoors,         // trackpaint
     HookSlotMapAnimationBanner,                  // world: banners
+    HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
     HookSlotSpritePainterMisc,                   // render: the effect painters
@@ -39,7 +38,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
-    HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinancePostCampaignEndNews,          // park: news

@@ -3,6 +3,9 @@
 
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
+#include "platform/hook_slots.h"
+#include "world/footpath_commands.h"
+#include "world/footpath_connect.h"
 #include "world/land_commands.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
@@ -36,6 +39,8 @@ void InstallWorld() {
     InstallGameStep(GameStepClearFreeSprites, ClearFreeSprites);
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
     RegisterLandCommands();
+    InstallFootpathCommands();
+    FillHook(HookSlotMapAnimationQueuePath, MapAnimationHandlers[MapAnimationKindQueuePath], &AnimateQueuePathElement);
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);
     InstallParkCheck(ParkCheckSpriteLists, CheckSpriteLists);
 }

@@ -20,7 +20,6 @@
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
-#include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/hook_slots.h"
@@ -28,6 +27,7 @@
 #include "platform/sound_wave.h"
 #include "png_writer.h"
 #include "render/render_install.h"
+#include "rides/rides_install.h"
 #include "ui/ui_install.h"
 #include "world/world_install.h"
 
