@@ -1,6 +1,7 @@
 // The tile walk under a column: which tiles can show, the void border, the per-tile context and
 // the painters by element type; the sprites of each tile through the sprite paint table.
 #include <algorithm>
+#include <cstring>
 
 #include "render/paint_render.h"
 #include "render/paint_session_internal.h"
@@ -53,8 +54,11 @@ void SetTileOrigin(MapPoint corner) {
     PaintOriginY = static_cast<std::int16_t>(corner.y);
 }
 
+// Copied whole: filling the segments one by one cost more than the rest of the reset.
+constexpr PaintSupportSegment NoSegmentSupports[PaintSupportSegmentCount] = {};
+
 void ResetTileContext(int x, int y) {
-    std::fill(std::begin(PaintSegmentSupportHeights), std::end(PaintSegmentSupportHeights), PaintSupportSegment{});
+    std::memcpy(PaintSegmentSupportHeights, NoSegmentSupports, sizeof NoSegmentSupports);
     PaintTileSupportHeight = PaintHeightNone;
     PaintTileSupportSlope = 0;
     PaintTileSupportFlags = 0;
