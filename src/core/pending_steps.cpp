@@ -35,4 +35,3 @@ void RunTitleSequence() {}
 void HandleCommandLineFile() {}
 const char* CommandLineFile = "";
 std::uint8_t TutorialMode;
-void PollTextInput() {}

@@ -71,8 +71,3 @@ extern const char* CommandLineFile;   // remembered by the first frame
 // 0 off, 1 playing back the tutorial recording.
 extern std::uint8_t TutorialMode;
 
-// --- ui: the text prompt -----------------------------------------------------------------
-
-// Once per game tick: delivers the text prompt's answer to the window that asked. Pending: no
-// prompt is ever pending.
-void PollTextInput();

@@ -24,6 +24,7 @@ enum AssetArt : std::uint8_t {
     AssetArtBox,           // a shaded box of the box the painters give the image, learnt by running
                            // them in recording mode; param: ramp | shade << 8
     AssetArtLandTool,      // the land tool window's pictures; param: LandToolArt (world/assets.h)
+    AssetArtSizeGrip,      // the size grip of resizable windows: ridges in the remap range
     AssetArtCount,
 };
 

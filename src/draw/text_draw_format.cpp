@@ -139,6 +139,15 @@ void DrawTextWrappedCentred(TextId id, const std::uint8_t* args, std::uint8_t co
     DrawWrappedLines(Format(id, args), colour, x, y, area, width, true, nullptr);
 }
 
+void DrawFormattedTextWrappedCentred(std::span<const std::uint8_t> text, std::uint8_t colour, int x, int y,
+                                     const DrawingArea* area, int width) {
+    const std::size_t length = std::min(TextLength(text), static_cast<std::size_t>(FormatBufferSize - 1));
+    std::copy_n(text.begin(), length, FormatBuffer);
+    FormatBuffer[length] = 0;
+    CurrentFont = TextFontMedium;
+    DrawWrappedLines(FormatBuffer, colour, x, y, area, width, true, nullptr);
+}
+
 int DrawTextWrappedCentredLimited(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
                                   const DrawingArea* area, int width, int budget) {
     budget = std::max(budget, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "draw/image_draw.h"
 #include "draw/text_format.h"
@@ -51,6 +52,10 @@ int DrawTextWrappedAfterPrefix(TextId id, const std::uint8_t* args, std::uint8_t
 // line's y = y - (lines - 1) x line height / 2.
 void DrawTextWrappedCentred(TextId id, const std::uint8_t* args, std::uint8_t colour, int x, int y,
                             const DrawingArea* area, int width);
+
+// As DrawTextWrappedCentred for a text formatted before (copied into FormatBuffer, cut there).
+void DrawFormattedTextWrappedCentred(std::span<const std::uint8_t> text, std::uint8_t colour, int x, int y,
+                                     const DrawingArea* area, int width);
 
 // As DrawTextWrappedCentred through DrawTextStringLimited, the budget carried from line to line;
 // returns the budget left.

@@ -6,12 +6,9 @@
 #include "platform/hook_slots.h"
 
 inline constexpr HookSlot PendingHookSlots[] = {
-    HookSlotWindowColourShade,                   // ui: the window manager's shade table
-    HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
     HookSlotScreenLayOutMainWindows,             // ui
     HookSlotTryCreateWaterBirds,                 // world: the effect sprites
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
-    HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandProcessInput,                 // ui: the mouse input
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
@@ -38,6 +35,18 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
+    HookSlotMapPickRideEntrance,                 // rides: ride entrances and exits
+    HookSlotMapPickRideTrack,                    // rides: stations and track
+    HookSlotMapPickVehicle,                      // rides: trains
+    HookSlotMapPickPerson,                       // park: guests and staff
+    HookSlotMapPickEffectClickable,              // ui: balloons and ducks (then a direct call)
+    HookSlotMapPickRideModifyLine,               // rides: closed rides
+    HookSlotMapPickSmallSceneryName,             // ui: the scenery content tables (then a direct call)
+    HookSlotMapPickPathName,                     // ui: the footpaths (then a direct call)
+    HookSlotMapPickPathAdditionName,             // ui: the footpaths (then a direct call)
+    HookSlotMapPickWallName,                     // ui: the scenery content tables (then a direct call)
+    HookSlotMapPickLargeSceneryName,             // ui: large scenery (then a direct call)
+    HookSlotMapPickBannerName,                   // ui: banners (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinanceStaffWagesPerMonth,           // park: staff

@@ -5,10 +5,14 @@
 #include "core/game_steps.h"
 #include "core/weather.h"
 #include "draw/screen.h"
+#include "draw/text_draw_colours.h"
 #include "platform/hook_slots.h"
 #include "render/view_overlays.h"
 #include "render/viewport.h"
+#include "ui/error_window.h"
 #include "ui/sound_install.h"
+#include "ui/text_prompt.h"
+#include "ui/widget_draw.h"
 #include "ui/window.h"
 #include "ui/window_redraw.h"
 #include "ui/window_update.h"
@@ -46,6 +50,11 @@ void InstallUi() {
 
     FillHook(HookSlotWeatherInvalidateScreen, InvalidateScreenRoutine, &InvalidateScreen);
     FillHook(HookSlotCommandFindViewCentreLand, GameCommandHooks.findViewCentreLand, &FindViewCentreLand);
+
+    FillHook(HookSlotWindowColourShade, WindowColourShade, &WindowColourShadeOf);
+    FillHook(HookSlotCommandShowErrorWindow, GameCommandHooks.showErrorWindow, &ShowErrorWindow);
+    FillHook(HookSlotScreenCancelTextInput, ScreenHooks.cancelTextInput, &CancelTextInput);
+    ResetWindowColourShades();
 
     FillHook(HookSlotWorldInvalidateTile, WorldInvalidation.tile, &InvalidateTile);
     FillHook(HookSlotWorldInvalidateTileHeights, WorldInvalidation.tileHeights, &InvalidateTileHeights);

@@ -6,6 +6,12 @@
 #include "draw/screen.h"
 #include "draw/screen_overlays.h"
 #include "render/viewport.h"
+#include "ui/dropdown.h"
+#include "ui/map_tooltip.h"
+#include "ui/text_prompt.h"
+#include "ui/tool.h"
+#include "ui/tooltip.h"
+#include "ui/widget_draw.h"
 #include "ui/window.h"
 #include "ui/window_redraw.h"
 #include "ui/window_viewport.h"
@@ -74,4 +80,11 @@ void ResetWindowSystem() {
     MapSelectionFlags = 0;
     PickedUpImage = NoPickedUpImage;
     SeeThroughWaterCount = 0;
+    ResetWindowColourShades();
+    ResetTool();
+    CancelTextInput();
+    ResetDropdown();
+    ResetTooltip();
+    WidgetHeldDown = HeldWidget{};
+    ResetMapTooltip();
 }

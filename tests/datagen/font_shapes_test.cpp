@@ -50,7 +50,7 @@ TEST(FontShapes, EveryCharacterTheTextsCanHoldHasAShape) {
             const GlyphImage glyph = MakeGlyphImage(font, character);
             bool inked = false;
             for (std::uint8_t pixel : glyph.pixels) inked = inked || pixel == GlyphPixelBody;
-            const bool blank = character == 32 || character == 160;
+            const bool blank = character == 32;   // 160 is the scroll bars' up arrow
             EXPECT_EQ(inked, !blank) << "font " << font << " character " << character;
         }
     }

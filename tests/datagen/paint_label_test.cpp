@@ -16,6 +16,7 @@
 #include "render/paint_session.h"
 #include "render/sprite_paint.h"
 #include "render/viewport.h"
+#include "painted_asset.h"
 #include "support/image_set.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
@@ -40,13 +41,7 @@ protected:
         ASSERT_TRUE(BuildGameAssetCatalogue(catalogue, error)) << error;
         ImageSet set;
         set.AddColourMaps();
-        auto add = [&](int number) {
-            PaintedImage image = PaintAsset(catalogue, number);
-            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
-                                  .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
-                                  .pixels = image.pixels, .covered = image.covered},
-                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-        };
+        auto add = [&](int number) { AddPaintedAsset(set, catalogue, number); };
         for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
         for (int glyph = 0; glyph < GlyphsPerFont; ++glyph) add(static_cast<int>(GlyphFirstImage) + TextFontMedium + glyph);
         add(TextColourTableImage);

@@ -145,6 +145,25 @@ PaintedImage PaintBoxArt(const AssetRow& row, int index, int number) {
     return canvas.Finish();
 }
 
+// Diagonal ridges in the bottom-right corner, dark then light, in the remap range so that the
+// window colour shows through.
+PaintedImage PaintSizeGrip(const AssetRow&, int, int) {
+    constexpr int Size = 16;
+    constexpr std::uint8_t Dark = 245;
+    constexpr std::uint8_t Light = 252;
+    PaintedImage image{.width = Size, .height = Size, .xOffset = 0, .yOffset = 0, .flags = ImageFlagTransparent};
+    image.pixels.assign(Size * Size, 0);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const int diagonal = x + y;
+            if (diagonal < Size - 1) continue;
+            const int phase = (diagonal - (Size - 1)) % 4;
+            image.pixels[static_cast<std::size_t>(y * Size + x)] = phase == 0 ? Dark : phase == 1 ? Light : 0;
+        }
+    }
+    return image;
+}
+
 constexpr AssetPainter AssetPainters[] = {
     PaintPlaceholder,   // AssetArtPlaceholder
     PaintPalette,       // AssetArtPalette
@@ -160,6 +179,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintSupportArt,       // AssetArtSupport
     PaintBoxArt,           // AssetArtBox
     PaintLandToolArt,      // AssetArtLandTool
+    PaintSizeGrip,         // AssetArtSizeGrip
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 

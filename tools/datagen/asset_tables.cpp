@@ -4,6 +4,7 @@
 #include "core/assets.h"
 #include "draw/assets.h"
 #include "render/assets.h"
+#include "ui/assets.h"
 #include "world/assets.h"
 
 std::span<const std::span<const AssetRow>> SubsystemAssetTables() {
@@ -12,6 +13,7 @@ std::span<const std::span<const AssetRow>> SubsystemAssetTables() {
         CoreAssetRows(),
         WorldAssetRows(),
         RenderAssetRows(),
+        UiAssetRows(),
     };
     return Tables;
 }
