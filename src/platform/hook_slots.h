@@ -79,6 +79,7 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportInvalidateWindow,
     HookSlotViewportSendViewRotated,
     HookSlotPatrolAreaHighlight,
+    HookSlotRideSignText,
     // park
     HookSlotFinanceRedrawFinances,
     HookSlotFinanceRedrawCashPanel,
@@ -163,6 +164,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.invalidateViewportWindow", "ui"},
     {"ViewportWindows.sendViewRotated", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
+    {"RideSignHooks.rideSignText", "rides"},
     {"FinanceHooks.redrawFinances", "park"},
     {"FinanceHooks.redrawCashPanel", "ui"},
     {"FinanceHooks.postCampaignEndNews", "park"},

@@ -35,7 +35,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotSpritePainterPerson,                 // park
     HookSlotSpritePainterMisc,                   // render: the effect painters
     HookSlotSpritePainterLitter,                 // render
-    HookSlotElementPainterPath,                  // render
     HookSlotElementPainterTrack,                 // trackpaint: the track paint dispatcher
     HookSlotElementPainterSmallScenery,          // render
     HookSlotElementPainterEntrance,              // render
@@ -43,6 +42,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
+    HookSlotRideSignText,                        // rides: the ride's name and whether it is open
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
     HookSlotFinancePostCampaignEndNews,          // park: news
