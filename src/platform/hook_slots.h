@@ -78,6 +78,7 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportSetSavedView,
     HookSlotViewportInvalidateWindow,
     HookSlotViewportSendViewRotated,
+    HookSlotMainViewport,
     HookSlotPatrolAreaHighlight,
     HookSlotRideSignText,
     // park
@@ -163,6 +164,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.setSavedView", "ui"},
     {"ViewportWindows.invalidateViewportWindow", "ui"},
     {"ViewportWindows.sendViewRotated", "ui"},
+    {"MainViewportRoutine", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
     {"RideSignHooks.rideSignText", "rides"},
     {"FinanceHooks.redrawFinances", "park"},

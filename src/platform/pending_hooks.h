@@ -13,7 +13,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
@@ -27,10 +26,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotMapAnimationGhostTrainDoors,         // trackpaint
     HookSlotMapAnimationBanner,                  // world: banners
     HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
-    HookSlotFootpathTrackPathSides,              // rides: the track pieces' sequence flags
-    HookSlotRideStationRideExists,               // rides: the ride record
-    HookSlotRideStationEntrance,                 // rides: the stations' entrances
-    HookSlotRideStationHeight,                   // rides: the stations' heights
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
     HookSlotSpritePainterMisc,                   // render: the effect painters

@@ -6,6 +6,7 @@
 #include "platform/hook_slots.h"
 #include "world/footpath_commands.h"
 #include "world/footpath_connect.h"
+#include "world/land_commands.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
@@ -37,6 +38,7 @@ void InstallWorld() {
     InstallGameStep(GameStepCompactMapElements, CompactMapElements);
     InstallGameStep(GameStepClearFreeSprites, ClearFreeSprites);
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
+    RegisterLandCommands();
     InstallFootpathCommands();
     FillHook(HookSlotMapAnimationQueuePath, MapAnimationHandlers[MapAnimationKindQueuePath], &AnimateQueuePathElement);
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);

@@ -12,3 +12,5 @@ PaintedImage PaintLandMarkerArt(const AssetRow& row, int index, int number);
 // Support pieces in the remap range.
 PaintedImage PaintSupportArt(const AssetRow& row, int index, int number);
 
+// The land tool window's size grids and style buttons.
+PaintedImage PaintLandToolArt(const AssetRow& row, int index, int number);
