@@ -4,6 +4,7 @@
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
+#include "render/path_painter.h"
 #include "rides/ride_checks.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
@@ -64,5 +65,6 @@ void InstallRides() {
     FillHook(HookSlotRideStationRideExists, RideStationHooks.rideExists, &RideExists);
     FillHook(HookSlotRideStationEntrance, RideStationHooks.stationEntrance, &GetRideStationEntrance);
     FillHook(HookSlotRideStationHeight, RideStationHooks.stationHeight, &GetRideStationHeight);
+    FillHook(HookSlotRideSignText, RideSignHooks.rideSignText, &RideSignText);
     BuildVehicleTrackPaths();
 }
