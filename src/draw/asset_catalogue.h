@@ -24,6 +24,7 @@ enum AssetArt : std::uint8_t {
     AssetArtBox,           // a shaded box of the box the painters give the image, learnt by running
                            // them in recording mode; param: ramp | shade << 8
     AssetArtLandTool,      // the land tool window's pictures; param: LandToolArt (world/assets.h)
+    AssetArtPath,          // path surfaces of a style by image offset; param: PathArt bits (render/assets.h)
     AssetArtCount,
 };
 

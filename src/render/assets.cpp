@@ -129,10 +129,14 @@ void AddPaths(std::vector<AssetRow>& rows) {
         taken.push_back(bases.normal);
         bool queue = style < PathVariantCountForAssets;
         int count = queue ? QueueStyleImages : FootpathStyleImages;
-        int ramp = queue ? 2 + style : 6 + static_cast<int>(taken.size()) % 10;
-        box(bases.normal, count, ramp, 5, queue ? "queue line surface: edge patterns, slopes"
-                                                : "footpath surface: edge patterns, slopes, filled corners");
-        box(bases.underground, count, ramp, 2, "path surface above the land in the underground view");
+        int ramp = queue ? 12 + style : 6 + static_cast<int>(taken.size()) % 6;
+        int pattern = queue ? 0 : static_cast<int>(taken.size()) % 3;
+        const char* depicts = queue ? "queue line surface: edge patterns, slopes"
+                                    : "footpath surface: edge patterns, slopes, filled corners";
+        std::int32_t param = ramp | pattern << PathArtPatternShift;
+        rows.push_back({.first = bases.normal, .count = count, .art = AssetArtPath, .param = param, .depicts = depicts});
+        rows.push_back({.first = bases.underground, .count = count, .art = AssetArtPath, .param = param | PathArtUnderground,
+                        .depicts = "path surface above the land in the underground view"});
     }
     box(PathAdditionImagesFirst, PathAdditionImageCount, 4, 6, "lamps, bins, benches and fountain nozzles by side");
     box(QueueSignImages, QueueSignImageCount, 9, 6, "queue end sign, two halves by direction");

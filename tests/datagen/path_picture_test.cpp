@@ -87,9 +87,13 @@ protected:
                                   .pixels = image.pixels, .covered = image.covered},
                     image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
         }
-        ASSERT_TRUE(InstallImageTable(set.IndexBytes(), set.DataBytes()));
+        Index = set.IndexBytes();   // the table reads them in place
+        Data = set.DataBytes();
+        ASSERT_TRUE(InstallImageTable(Index, Data));
     }
     int base = 0;
+    static inline std::vector<std::uint8_t> Index;
+    static inline std::vector<std::uint8_t> Data;
 };
 
 TEST_F(PathPictureTest, JoinedPathsAndAQueueShowThroughTheViewport) {

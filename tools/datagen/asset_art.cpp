@@ -9,6 +9,7 @@
 #include "font_glyphs.h"
 #include "iso_canvas.h"
 #include "land_art.h"
+#include "path_art.h"
 #include "painter_boxes.h"
 #include "palette_art.h"
 #include "render/assets.h"
@@ -160,6 +161,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintSupportArt,       // AssetArtSupport
     PaintBoxArt,           // AssetArtBox
     PaintLandToolArt,      // AssetArtLandTool
+    PaintPathArt,          // AssetArtPath
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 
