@@ -14,7 +14,8 @@
 #include "draw/image_store.h"
 #include "park_picture.h"
 #include "render/paint_recording.h"
-#include "support/image_set.h"
+#include "generated_images.h"
+#include "world/footpath_test_support.h"
 #include "world/footpath_commands.h"
 #include "world/footpath_connect.h"
 #include "world/footpath_hooks.h"
@@ -28,38 +29,17 @@ namespace {
 
 constexpr int First = 60;   // tiles
 constexpr int Last = 68;
+constexpr std::uint16_t Flags = GameCommandFlagApply | GameCommandFlagNoCost;
 
-Money Place(int tileX, int tileY, int height, int type, int slope = 0, int addition = 0) {
-    GameCommandArgs args;
-    args.values[PlaceFootpathArgX] = tileX * TileSize;
-    args.values[PlaceFootpathArgY] = tileY * TileSize;
-    args.values[PlaceFootpathArgHeight] = height;
-    args.values[PlaceFootpathArgType] = type;
-    args.values[PlaceFootpathArgSlope] = slope;
-    args.values[PlaceFootpathArgAddition] = addition;
-    return DoGameCommand(GameCommandPlaceFootpath, GameCommandFlagApply | GameCommandFlagNoCost, args);
-}
-
-class PathPictureTest : public ::testing::Test {
+class PathPictureTest : public FootpathTest {
 protected:
     void SetUp() override {
-        ResetParkStateBlock();
-        InitMapElements();
+        FootpathTest::SetUp();
         ResetSprites();
-        ResetMapSelection();
-        ResetFootpathHooks();
-        ResetGameCommands();
-        InstallFootpathCommands();
-        ResetPathConnectionList();
-        GamePausedFlags = 0;
-        for (int tile = 0; tile < MapTileCount; ++tile) {
-            MapTilePointers[tile]->data[3] = OwnershipLandOwned;
-        }
-        base = GetSurfaceElement(First * TileSize, First * TileSize)->baseHeight;
+        base = Surface(First, First).baseHeight;
     }
     void TearDown() override {
-        ResetFootpathHooks();
-        ResetGameCommands();
+        FootpathTest::TearDown();
         ViewRotation = 0;
         UnloadSpriteData();
     }
@@ -78,17 +58,9 @@ protected:
                 }
             }
         }
-        ImageSet set;
-        set.AddColourMaps();
-        for (int number : numbers) {
-            PaintedImage image = PaintAsset(catalogue, number);
-            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
-                                  .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
-                                  .pixels = image.pixels, .covered = image.covered},
-                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-        }
-        Index = set.IndexBytes();   // the table reads them in place
-        Data = set.DataBytes();
+        GeneratedImages images = BuildGeneratedImages(catalogue, numbers);
+        Index = std::move(images.index);   // the table reads them in place
+        Data = std::move(images.data);
         ASSERT_TRUE(InstallImageTable(Index, Data));
     }
     int base = 0;
@@ -99,16 +71,16 @@ protected:
 TEST_F(PathPictureTest, JoinedPathsAndAQueueShowThroughTheViewport) {
     int cx = (First + Last) / 2 * TileSize + 16;
     for (int x = First; x <= Last; ++x) {
-        ASSERT_NE(Place(x, First + 2, base, 1), GameCommandFailure) << x;      // a footpath across
+        ASSERT_NE(Place(x, First + 2, base, 1, 0, 0, 0, Flags), GameCommandFailure) << x;      // a footpath across
     }
     for (int y = First + 3; y <= First + 5; ++y) {
-        ASSERT_NE(Place(First + 3, y, base, 1, 0, y == First + 4 ? 1 : 0), GameCommandFailure);   // a branch with lamps
-        ASSERT_NE(Place(First + 4, y, base, 1), GameCommandFailure);                             // a 2-wide square
+        ASSERT_NE(Place(First + 3, y, base, 1, 0, y == First + 4 ? 1 : 0, 0, Flags), GameCommandFailure);   // a branch with lamps
+        ASSERT_NE(Place(First + 4, y, base, 1, 0, 0, 0, Flags), GameCommandFailure);                             // a 2-wide square
     }
     for (int x = First + 1; x <= First + 6; ++x) {
-        ASSERT_NE(Place(x, Last - 1, base + 2, 0), GameCommandFailure) << x;   // a raised queue line
+        ASSERT_NE(Place(x, Last - 1, base + 2, 0, 0, 0, 0, Flags), GameCommandFailure) << x;   // a raised queue line
     }
-    ASSERT_NE(Place(Last - 1, First + 4, base + 2, 1), GameCommandFailure);     // a raised footpath, with edging
+    ASSERT_NE(Place(Last - 1, First + 4, base + 2, 1, 0, 0, 0, Flags), GameCommandFailure);     // a raised footpath, with edging
     InstallArt();
     for (int rotation = 0; rotation < 4; ++rotation) {
         SCOPED_TRACE(rotation);
