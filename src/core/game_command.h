@@ -137,7 +137,7 @@ inline constexpr GameCommand PendingGameCommands[] = {
     GameCommandToggleStaffPatrolArea, GameCommandFireStaff, GameCommandSetStaffOrders,
     GameCommandSetParkName, GameCommandOpenClosePark, GameCommandSetMazeTrack,
     GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall, GameCommandRemoveWall,
-    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery, GameCommandSetResearchFunding,
+    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery,
     GameCommandBuildTrackDesign, GameCommandSetMazeBlock, GameCommandPlaceBanner,
     GameCommandRemoveBanner,
 };

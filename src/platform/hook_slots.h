@@ -91,6 +91,19 @@ enum HookSlot : std::uint16_t {
     // ui
     HookSlotSoundCarSound,
     HookSlotSoundPersonCrowdWeight,
+    // park
+    HookSlotNewsRideLocation,
+    HookSlotNewsGuestCarLocation,
+    HookSlotNewsPutRideName,
+    HookSlotNewsOpenRide,               // one per NewsItemType with a subject window, in its order
+    HookSlotNewsOpenGuest,
+    HookSlotNewsOpenStaff,
+    HookSlotNewsOpenMoney,
+    HookSlotNewsOpenResearch,
+    HookSlotNewsOpenThought,
+    HookSlotNewsOpenAward,
+    HookSlotResearchDefaultTrackGroups,
+    HookSlotResearchTrackGroupName,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -175,6 +188,18 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.openRideRunningCosts", "rides"},
     {"SoundSourceHooks.carSound", "rides"},
     {"SoundSourceHooks.personCrowdWeight", "park"},
+    {"NewsHooks.rideLocation", "rides"},
+    {"NewsHooks.guestCarLocation", "park"},
+    {"NewsHooks.putRideName", "rides"},
+    {"NewsSubjectOpeners[Ride]", "rides"},
+    {"NewsSubjectOpeners[Guest]", "park"},
+    {"NewsSubjectOpeners[Staff]", "park"},
+    {"NewsSubjectOpeners[Money]", "park"},
+    {"NewsSubjectOpeners[Research]", "park"},
+    {"NewsSubjectOpeners[Thought]", "park"},
+    {"NewsSubjectOpeners[Award]", "park"},
+    {"ResearchHooks.defaultTrackGroups", "rides"},
+    {"ResearchHooks.trackGroupName", "rides"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 

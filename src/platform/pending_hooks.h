@@ -39,10 +39,16 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
-    HookSlotFinancePostCampaignEndNews,          // park: news
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
-    HookSlotFinanceResearchCostPerMonth,         // park: research
     HookSlotFinanceOpenRideRunningCosts,         // rides
     HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
     HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
+    HookSlotNewsGuestCarLocation,                // park: the guest's car while on a ride
+    HookSlotNewsOpenRide,                        // rides: the ride window
+    HookSlotNewsOpenGuest,                       // park: the guest window
+    HookSlotNewsOpenStaff,                       // park: the staff window
+    HookSlotNewsOpenMoney,                       // park: the finances window on the subject's tab
+    HookSlotNewsOpenResearch,                    // park: the new-ride window (rides) or the scenery window (ui)
+    HookSlotNewsOpenThought,                     // park: the guest list by thought
+    HookSlotNewsOpenAward,                       // park: the park window's awards tab
 };
