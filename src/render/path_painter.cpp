@@ -81,7 +81,7 @@ bool LiesFlush(const MapElement& path, const MapElement* surface) {
 int PathStyle(const MapElement& path) {
     int type = GetPathType(path);
     if (type >= PathTypeCount) {
-        type = PathFallbackType;
+        return PathFallbackStyle;
     }
     return type * PathVariantCount + GetPathVariant(path);
 }

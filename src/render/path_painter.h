@@ -23,8 +23,8 @@ inline constexpr int PathStyleCount = 24;       // path type x 4 + variant
 inline constexpr int QueueStyleImages = 20;     // 16 edge patterns, then 4 slopes
 inline constexpr int FootpathStyleImages = 51;  // the same, then 31 filled-corner patterns
 inline constexpr int PathSlopeImageOffset = 16;
-// A damaged type beyond the last is painted as this style's type.
-inline constexpr int PathFallbackType = 4;
+// A damaged type beyond the last (a bad save) is painted in this style.
+inline constexpr int PathFallbackStyle = 4;
 inline constexpr PathImageBaseRow PathImageBases[PathStyleCount] = {
     {0x8753, 0x8767}, {0x877B, 0x878F}, {0x87A3, 0x87B7}, {0x87CB, 0x87DF},
     {0x87F3, 0x8826}, {0x8859, 0x888C}, {0x88BF, 0x88F2}, {0x8925, 0x8958},

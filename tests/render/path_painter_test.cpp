@@ -259,9 +259,10 @@ TEST_F(PathPainterTest, AFourWayPathWithOneFilledCornerInEveryRotation) {
         }
         EXPECT_EQ(Numbers({entered.begin() + 2, entered.end()}), posts);
     }
-    // A damaged type is painted as the first footpath type's style.
+    // A damaged type is painted in style 4, whatever its variant.
     path.data[0] = static_cast<std::uint8_t>(7 << PathTypeShift);
-    EXPECT_EQ(Paint(0)[1].number, 0x8A57 + 36);
+    SetPathVariant(path, 1);
+    EXPECT_EQ(Paint(0)[1].number, 0x87F3 + 36);
 }
 
 TEST_F(PathPainterTest, HeightMarksAndTheUndergroundView) {
