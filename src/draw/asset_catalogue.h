@@ -25,6 +25,7 @@ enum AssetArt : std::uint8_t {
                            // them in recording mode; param: ramp | shade << 8
     AssetArtLandTool,      // the land tool window's pictures; param: LandToolArt (world/assets.h)
     AssetArtSizeGrip,      // the size grip of resizable windows: ridges in the remap range
+    AssetArtPath,          // path surfaces of a style by image offset; param: PathArt bits (render/assets.h)
     AssetArtCount,
 };
 

@@ -93,6 +93,7 @@ enum HookSlot : std::uint16_t {
     HookSlotMapPickWallName,
     HookSlotMapPickLargeSceneryName,
     HookSlotMapPickBannerName,
+    HookSlotRideSignText,
     // park
     HookSlotFinanceRedrawFinances,
     HookSlotFinanceRedrawCashPanel,
@@ -203,6 +204,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"MapPickHooks.wallName", "ui"},
     {"MapPickHooks.largeSceneryName", "ui"},
     {"MapPickHooks.bannerName", "ui"},
+    {"RideSignHooks.rideSignText", "rides"},
     {"FinanceHooks.redrawFinances", "park"},
     {"FinanceHooks.redrawCashPanel", "ui"},
     {"FinanceHooks.postCampaignEndNews", "park"},

@@ -27,7 +27,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotSpritePainterPerson,                 // park
     HookSlotSpritePainterMisc,                   // render: the effect painters
     HookSlotSpritePainterLitter,                 // render
-    HookSlotElementPainterPath,                  // render
     HookSlotElementPainterTrack,                 // trackpaint: the track paint dispatcher
     HookSlotElementPainterSmallScenery,          // render
     HookSlotElementPainterEntrance,              // render

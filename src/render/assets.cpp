@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/paint_session.h"
+#include "render/path_painter.h"
 #include "render/support_painter.h"
 #include "render/surface_painter.h"
 
@@ -112,12 +113,45 @@ void AddSupports(std::vector<AssetRow>& rows) {
     add(SegmentSupportTypes[0].crossbeams[0], 20, SupportArtCrossbeams, 0, "support crossbeams");
 }
 
+constexpr int PathVariantCountForAssets = 4;   // the queue's styles come first
+
+void AddPaths(std::vector<AssetRow>& rows) {
+    auto box = [&rows](int first, int count, int ramp, int shade, const char* depicts) {
+        rows.push_back({.first = first, .count = count, .art = AssetArtBox, .param = ramp | shade << BoxArtShadeShift,
+                        .depicts = depicts});
+    };
+    std::vector<int> taken;
+    for (int style = 0; style < PathStyleCount; ++style) {
+        const PathImageBaseRow& bases = PathImageBases[style];
+        if (std::find(taken.begin(), taken.end(), bases.normal) != taken.end()) {
+            continue;   // several styles share one set
+        }
+        taken.push_back(bases.normal);
+        bool queue = style < PathVariantCountForAssets;
+        int count = queue ? QueueStyleImages : FootpathStyleImages;
+        int ramp = queue ? 12 + style : 6 + static_cast<int>(taken.size()) % 6;
+        int pattern = queue ? 0 : static_cast<int>(taken.size()) % 3;
+        const char* depicts = queue ? "queue line surface: edge patterns, slopes"
+                                    : "footpath surface: edge patterns, slopes, filled corners";
+        std::int32_t param = ramp | pattern << PathArtPatternShift;
+        rows.push_back({.first = bases.normal, .count = count, .art = AssetArtPath, .param = param, .depicts = depicts});
+        rows.push_back({.first = bases.underground, .count = count, .art = AssetArtPath, .param = param | PathArtUnderground,
+                        .depicts = "path surface above the land in the underground view"});
+    }
+    box(PathAdditionImagesFirst, PathAdditionImageCount, 4, 6, "lamps, bins, benches and fountain nozzles by side");
+    box(QueueSignImages, QueueSignImageCount, 9, 6, "queue end sign, two halves by direction");
+    box(QueueRailBase, PathRailImageCount, 5, 6, "queue rails: pieces and posts");
+    box(PathEdgingBase, PathRailImageCount, 11, 6, "footpath edging: pieces and posts");
+    box(PathUndersideFlatImages, PathUndersideImageCount, 1, 4, "underside of a raised path, flat and sloped");
+}
+
 std::vector<AssetRow> MakeRows() {
     std::vector<AssetRow> rows;
     AddLand(rows);
     AddEdges(rows);
     AddMarkers(rows);
     AddSupports(rows);
+    AddPaths(rows);
     return rows;
 }
 

@@ -49,6 +49,11 @@ enum LandMarkerArt : std::uint8_t {
     LandMarkerConstructionArrow,        // by view direction, then the four diagonals
 };
 inline constexpr int BoxArtShadeShift = 8;   // AssetArtBox: param = ramp | shade << 8
+// AssetArtPath: bits 0-7 the ramp, 8-9 the surface pattern (plain, slabs, tarmac), bit 12 the
+// see-through form of the underground view.
+inline constexpr std::int32_t PathArtRampMask = 0xFF;
+inline constexpr int PathArtPatternShift = 8;
+inline constexpr std::int32_t PathArtUnderground = 0x1000;
 
 // AssetArtSupport: bits 0-3 the part, bits 4-7 the support type.
 enum SupportArtPart : std::uint8_t {

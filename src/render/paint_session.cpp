@@ -87,7 +87,8 @@ int RecordBox(ImageId image, int offsetX, int offsetY, int lengthX, int lengthY,
     }
     PaintRecordedImage& recorded = PaintRecords[PaintRecordCount++];
     recorded = PaintRecordedImage{.image = image, .lengthX = static_cast<std::int16_t>(lengthX),
-                                  .lengthY = static_cast<std::int16_t>(lengthY), .lengthZ = static_cast<std::int16_t>(lengthZ)};
+                                  .lengthY = static_cast<std::int16_t>(lengthY), .lengthZ = static_cast<std::int16_t>(lengthZ),
+                                  .kind = PaintInteractionKind};
     if (boxFrom == BoxFromBoxOffset) {
         recorded.boxX = static_cast<std::int16_t>(PaintBoxOffset.x - offsetX);
         recorded.boxY = static_cast<std::int16_t>(PaintBoxOffset.y - offsetY);

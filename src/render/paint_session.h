@@ -228,6 +228,7 @@ struct PaintRecordedImage {
     std::int16_t lengthZ = 0;
     std::int16_t viewOffsetX = 0;   // an attached image: view units from its entry's drawing point
     std::int16_t viewOffsetY = 0;
+    std::uint8_t kind = InteractionKindNone;   // PaintInteractionKind when it was entered
 };
 inline constexpr int MaxPaintRecords = MaxPaintEntries + MaxPaintAttachedImages;
 extern bool PaintRecording;

@@ -5,6 +5,7 @@
 
 #include "render/paint_render.h"
 #include "render/paint_session_internal.h"
+#include "render/path_painter.h"
 #include "render/surface_painter.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
@@ -172,7 +173,7 @@ void PaintTile(int x, int y, int rotation) { PaintTileElements(x, y, rotation); 
 
 MapElementPainter MapElementPainters[MapElementTypeCount] = {
     PaintSurfaceElement,   // MapElementTypeSurface
-    PaintElementNothing,   // MapElementTypePath: the footpath painter
+    PaintPathElement,      // MapElementTypePath
     PaintElementNothing,   // MapElementTypeTrack: the track paint dispatcher
     PaintElementNothing,   // MapElementTypeSmallScenery
     PaintElementNothing,   // MapElementTypeEntrance: ride and park entrances

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "rides/pending_rides.h"
+#include "render/path_painter.h"
 
 RideRecord* GetRide(int index) {
     if (index < 0 || index >= MaxRides || RideRecords[index].rideType == RideTypeNone) return nullptr;
@@ -46,4 +47,16 @@ void FormatRideName(const RideRecord& ride, char* out, std::size_t capacity) {
     std::uint8_t args[TextFormatArgsSize] = {};
     WriteRideNameArgs(ride, args);
     FormatText(ride.nameTextId, args, reinterpret_cast<std::uint8_t*>(out), capacity);
+}
+
+TextId RideSignText(int rideIndex, std::span<std::uint8_t, TextImageArgBytes> args) {
+    const RideRecord* ride = GetRide(rideIndex);
+    if (ride == nullptr || ride->status != RideStatusOpen || (ride->rideFlags & RideFlagBrokenDown) != 0) {
+        return QueueSignClosedText;
+    }
+    const std::uint16_t name = ride->nameTextId;
+    const std::uint32_t nameArgs = ride->nameArgs;
+    std::memcpy(args.data(), &name, sizeof name);
+    std::memcpy(args.data() + sizeof name, &nameArgs, sizeof nameArgs);
+    return QueueSignOpenText;
 }

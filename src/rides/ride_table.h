@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/park_state.h"
 #include "core/records/ride.h"
+#include "draw/sign_cache.h"
 #include "draw/text_format.h"
 
 inline auto& RideRecords = ParkState.rideRecords;
@@ -41,3 +43,8 @@ void FormatRideName(const RideRecord& ride, char* out, std::size_t capacity);
 
 // The argument block of a ride's name (the name text's arguments), for texts that show it.
 void WriteRideNameArgs(const RideRecord& ride, std::uint8_t* args);
+
+// What a sign of the ride shows: while it is open and not broken down, the sign text with the
+// ride's name (its text and arguments written into `args`), else the closed text. An unused
+// ride index reads closed.
+TextId RideSignText(int rideIndex, std::span<std::uint8_t, TextImageArgBytes> args);

@@ -6,6 +6,7 @@
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
+#include "render/path_painter.h"
 #include "rides/ride_checks.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_table.h"
@@ -97,6 +98,7 @@ void InstallRides() {
     FillHook(HookSlotRideStationRideExists, RideStationHooks.rideExists, &RideExists);
     FillHook(HookSlotRideStationEntrance, RideStationHooks.stationEntrance, &GetRideStationEntrance);
     FillHook(HookSlotRideStationHeight, RideStationHooks.stationHeight, &GetRideStationHeight);
+    FillHook(HookSlotRideSignText, RideSignHooks.rideSignText, &RideSignText);
     FillHook(HookSlotResearchTrackGroupName, ResearchHooks.trackGroupName, &TrackGroupName);
     FillHook(HookSlotResearchDefaultTrackGroups, ResearchHooks.defaultTrackGroups, &DefaultTrackGroups);
     FillHook(HookSlotNewsRideLocation, NewsHooks.rideLocation, &RideLocation);

@@ -10,6 +10,7 @@
 #include "asset_art.h"
 #include "asset_tables.h"
 #include "draw/image_store.h"
+#include "generated_images.h"
 #include "park_picture.h"
 #include "render/paint_recording.h"
 #include "support/image_set.h"
@@ -63,17 +64,9 @@ protected:
             }
         }
         numbers.insert(PaletteImage);   // for pictures of a failure
-        ImageSet set;
-        set.AddColourMaps();
-        for (int number : numbers) {
-            PaintedImage image = PaintAsset(catalogue, number);
-            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
-                                  .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
-                                  .pixels = image.pixels, .covered = image.covered},
-                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-        }
-        Index = set.IndexBytes();
-        Data = set.DataBytes();
+        GeneratedImages images = BuildGeneratedImages(catalogue, numbers);
+        Index = std::move(images.index);
+        Data = std::move(images.data);
     }
     void SetUp() override { ASSERT_TRUE(InstallImageTable(Index, Data)); }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "font_glyphs.h"
 #include "iso_canvas.h"
 #include "land_art.h"
+#include "path_art.h"
 #include "painter_boxes.h"
 #include "palette_art.h"
 #include "render/assets.h"
@@ -180,6 +181,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintBoxArt,           // AssetArtBox
     PaintLandToolArt,      // AssetArtLandTool
     PaintSizeGrip,         // AssetArtSizeGrip
+    PaintPathArt,          // AssetArtPath
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 

@@ -10,8 +10,10 @@
 #include "draw/image_store.h"
 #include "render/paint_recording.h"
 #include "render/paint_steps.h"
+#include "render/path_painter.h"
 #include "render/support_painter.h"
 #include "render/viewport.h"
+#include "world/footpath_element.h"
 #include "world/land.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
@@ -108,6 +110,84 @@ void RecordSupports(std::map<int, PainterBox>& boxes) {
     }
 }
 
+// One path on the sample tile, flush on the land or two steps above it, in every style with
+// every edge and filled-corner pattern, every slope, every addition on open sides, bins empty
+// and full, the queue's end sign in every direction; seen plainly and in the underground view.
+struct PathSample {
+    int type = 0;
+    int variant = 0;
+    int edges = 0;
+    int corners = 0;
+    int slope = -1;               // -1 flat, else the direction it rises toward
+    int addition = 0;
+    int ride = PathRideNone;
+    int signDirection = -1;       // -1: no end mark
+};
+
+void RecordPath(std::map<int, PainterBox>& boxes, const PathSample& sample, int rotation, std::uint16_t view) {
+    const int x = SampleTile * TileSize;
+    for (int raised : {0, 2}) {
+        int base = SampleBase + raised;
+        MapElement* path = InsertMapElement(x, x, base, 0);
+        if (path == nullptr) {
+            return;
+        }
+        path->typeAndDirection = static_cast<std::uint8_t>((MapElementTypePath << 2) | sample.variant);
+        path->clearanceHeight = static_cast<std::uint8_t>(base + PathHeightUnits);
+        int slopeBits = sample.slope < 0 ? 0 : (PathSloped | sample.slope);
+        path->data[0] = static_cast<std::uint8_t>((sample.type << PathTypeShift) | slopeBits);
+        SetPathAddition(*path, sample.addition);
+        path->data[2] = static_cast<std::uint8_t>(sample.edges | sample.corners << PathCornersShift);
+        SetPathRide(*path, sample.ride);
+        if (sample.signDirection >= 0) {
+            SetQueueEndMark(*path, true);
+            SetQueueSignDirection(*path, sample.signDirection);
+        }
+        if (sample.slope >= 0 && raised == 0) {
+            SetSurfaceSlope(SampleSurface(), PathLandSlopeForPathSlope[sample.slope]);
+        }
+        Keep(boxes, RecordTilePaint(x, x, rotation, view));
+        SetSurfaceSlope(SampleSurface(), 0);
+        RemoveMapElement(path);
+    }
+}
+
+void RecordPaths(std::map<int, PainterBox>& boxes) {
+    for (std::uint16_t view : {std::uint16_t{0}, std::uint16_t{ViewportFlagUnderground}}) {
+        for (int type = 0; type < PathTypeCount; ++type) {
+            for (int variant = 0; variant < PathVariantCount; ++variant) {
+                PathSample sample{.type = type, .variant = variant};
+                for (int edges = 0; edges < 16; ++edges) {
+                    sample.edges = edges;
+                    RecordPath(boxes, sample, 0, view);
+                }
+                if (type != PathTypeQueue) {
+                    for (const PathCornerPattern& pattern : PathCornerPatterns) {
+                        sample.edges = pattern.edges;
+                        sample.corners = pattern.corners;
+                        RecordPath(boxes, sample, 0, view);
+                    }
+                }
+                sample.edges = 0;
+                sample.corners = 0;
+                for (int slope = 0; slope < 4; ++slope) {
+                    sample.slope = slope;
+                    sample.edges = (1 << slope) | (1 << ((slope + 2) & 3));
+                    RecordPath(boxes, sample, 0, view);
+                }
+            }
+        }
+    }
+    for (int addition = 1; addition < PathAdditionCount; ++addition) {
+        for (int ride : {0, int{PathBinsEmpty}}) {
+            RecordPath(boxes, {.type = 1, .addition = addition, .ride = ride}, 0, 0);
+        }
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        RecordPath(boxes, {.type = PathTypeQueue, .edges = 1 << direction, .signDirection = direction}, 0, 0);
+    }
+}
+
 std::map<int, PainterBox> RecordAll() {
     // The tile index points into the park state, which comes back at the same place.
     auto saved = std::make_unique<ParkStateBlock>(ParkState);
@@ -129,6 +209,7 @@ std::map<int, PainterBox> RecordAll() {
     std::map<int, PainterBox> boxes;
     RecordLand(boxes);
     RecordSupports(boxes);
+    RecordPaths(boxes);
     ParkState = *saved;
     std::copy(savedTiles.begin(), savedTiles.end(), MapTilePointers);
     MapElementsNextFree = savedNextFree;
