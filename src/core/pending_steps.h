@@ -32,7 +32,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateTilesPerTick,         // world: grass, scenery ageing, jumping fountains
     GameStepUpdateAllGuests,            // park: every guest and staff member
     GameStepUpdateAllVehicles,          // rides
-    GameStepUpdateMiscSprites,          // world: effect sprites and litter
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
     GameStepUpdatePark,                 // park: guest arrivals, rating
     GameStepUpdateResearch,             // park

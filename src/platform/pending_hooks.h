@@ -13,14 +13,19 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotScreenLayOutMainWindows,             // ui
     HookSlotScreenRepositionOffscreenWindows,    // ui
     HookSlotScreenForEachVisibleViewportPart,    // ui: the screen split around the windows
-    HookSlotTryCreateWaterBirds,                 // world: the effect sprites
     HookSlotWeatherInvalidateScreen,             // ui
     HookSlotCommandFindViewCentreLand,           // ui: the main view
-    HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
     HookSlotInvalidateTile,                      // render: the viewports over the tile
+    HookSlotWorldInvalidateTile,                 // ui: the window manager's redraws
+    HookSlotWorldInvalidateTileHeights,          // ui
+    HookSlotWorldInvalidateTileHeightsSmall,     // ui
+    HookSlotWorldInvalidateTileHeightsLarge,     // ui
+    HookSlotWorldInvalidateSprite,               // ui
+    HookSlotWorldInvalidateSpriteNear,           // ui
+    HookSlotEffectSoundAt,                       // ui: the sound logic plays a one-shot sound at a map point
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceTrackTakesWallOnSide,       // rides
@@ -38,8 +43,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotMapAnimationBanner,                  // world: banners
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
-    HookSlotSpritePainterMisc,                   // render: the effect painters
-    HookSlotSpritePainterLitter,                 // render
     HookSlotElementPainterPath,                  // render
     HookSlotElementPainterTrack,                 // trackpaint: the track paint dispatcher
     HookSlotElementPainterSmallScenery,          // render

@@ -2,9 +2,13 @@
 #include "render/render_install.h"
 
 #include "platform/hook_slots.h"
+#include "render/effect_paint.h"
 #include "render/paint_session.h"
+#include "render/sprite_paint.h"
 #include "render/surface_painter.h"
 
 void InstallRender() {
     FillHook(HookSlotElementPainterSurface, MapElementPainters[MapElementTypeSurface], &PaintSurfaceElement);
+    FillHook(HookSlotSpritePainterMisc, SpritePaintHandlers[SpriteKindMisc], &PaintMiscSprite);
+    FillHook(HookSlotSpritePainterLitter, SpritePaintHandlers[SpriteKindLitter], &PaintLitterSprite);
 }
