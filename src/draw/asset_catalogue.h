@@ -21,6 +21,7 @@ enum AssetArt : std::uint8_t {
     AssetArtWater,         // the water surfaces; param: 0 plain, 1 for the underwater blend
     AssetArtLandMarker,    // marks, signs, rims and fences; param: LandMarkerArt
     AssetArtSupport,       // support pieces; param: SupportArt bits
+    AssetArtEffect,        // effect sprites and litter; param: EffectArt
     AssetArtCount,
 };
 

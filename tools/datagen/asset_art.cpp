@@ -141,6 +141,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintWaterArt,         // AssetArtWater
     PaintLandMarkerArt,    // AssetArtLandMarker
     PaintSupportArt,       // AssetArtSupport
+    PaintEffectArt,        // AssetArtEffect
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 
