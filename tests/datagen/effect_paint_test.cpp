@@ -1,0 +1,180 @@
+// Effects and litter drawn through the viewport render in the generated images: which zooms show
+// each kind, and a command's floating cost in the frame (written as a PNG for review).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "asset_art.h"
+#include "asset_tables.h"
+#include "core/game_command.h"
+#include "core/game_steps.h"
+#include "core/park_state.h"
+#include "draw/glyph_font.h"
+#include "draw/image_store.h"
+#include "draw/text_draw_colours.h"
+#include "palette_art.h"
+#include "png_writer.h"
+#include "render/effect_paint.h"
+#include "render/paint_render.h"
+#include "render/render_install.h"
+#include "render/viewport.h"
+#include "support/image_set.h"
+#include "world/effects.h"
+#include "world/land.h"
+#include "world/litter.h"
+#include "world/map_selection.h"
+#include "world/map_store.h"
+#include "world/view_rotation.h"
+#include "world/world_install.h"
+
+namespace {
+
+constexpr int CentreX = 2048;
+constexpr int CentreY = 2048;
+
+class EffectPaintTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        AssetCatalogue catalogue;
+        std::string error;
+        ASSERT_TRUE(BuildGameAssetCatalogue(catalogue, error)) << error;
+        ImageSet set;
+        set.AddColourMaps();
+        auto add = [&](int number) {
+            PaintedImage image = PaintAsset(catalogue, number);
+            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
+                                  .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
+                                  .pixels = image.pixels, .covered = image.covered},
+                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
+        };
+        for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
+        for (int number = 0xDC29; number <= 0xDC7F; ++number) add(number);
+        for (int number = 0xDF70; number <= 0xDFBF; ++number) add(number);
+        for (int number = 0xE017; number <= 0xE098; ++number) add(number);
+        for (int glyph = 0; glyph < GlyphsPerFont; ++glyph) add(static_cast<int>(GlyphFirstImage) + TextFontMedium + glyph);
+        add(TextColourTableImage);
+        Index = set.IndexBytes();
+        Data = set.DataBytes();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(InstallImageTable(Index, Data));
+        BuildGlyphWidthTable();
+        ResetParkStateBlock();
+        InitMapElements();
+        ResetSprites();
+        ResetMapSelection();
+        ResetViewports();
+        ViewRotation = 0;
+        InstallWorld();
+        InstallRender();
+    }
+    void TearDown() override {
+        ResetViewports();
+        UnloadSpriteData();
+    }
+    std::vector<std::uint8_t> Render(int zoom) {
+        ResetViewports();
+        ClaimViewport(0, 0, Width, Height, zoom, CentreX, CentreY, 16);
+        std::vector<std::uint8_t> frame(Width * Height, 0);
+        DrawingArea area{.bits = frame.data(), .x = 0, .y = 0, .width = Width, .height = Height};
+        RenderViewportArea(area, ViewportTable[0]);
+        return frame;
+    }
+    static int Changed(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int changed = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i];
+        return changed;
+    }
+
+    static constexpr int Width = 320;
+    static constexpr int Height = 240;
+    static inline std::vector<std::uint8_t> Index;
+    static inline std::vector<std::uint8_t> Data;
+};
+
+void PlaceFountainPath() {
+    MapElement* path = InsertMapElement(CentreX, CentreY, 4, 0x0F);
+    ASSERT_NE(path, nullptr);
+    path->typeAndDirection = MapElementTypePath << 2;
+    path->clearanceHeight = 12;
+    path->data[1] = 5;
+}
+
+}  // namespace
+
+TEST_F(EffectPaintTest, EachKindIsDrawnAtTheZoomsItBelongsTo) {
+    struct Case {
+        const char* what;
+        void (*create)();
+        bool atZoom1;
+    };
+    const Case cases[] = {
+        {"puff", [] { CreateRisingParticle(CentreX, CentreY, 40); }, true},
+        {"money text", [] { CreateMoneyEffect(CentreX, CentreY, 40, -150); }, false},
+        {"crash particle", [] { CreateCrashParticle(CentreX, CentreY, 40, 0x0302); }, false},
+        {"explosion cloud", [] { CreateExplosionCloud(CentreX, CentreY, 40); }, true},
+        {"crash splash", [] { CreateCrashSplash(CentreX, CentreY, 40); }, true},
+        {"explosion flare", [] { CreateExplosionFlare(CentreX, CentreY, 40); }, true},
+        {"fountain jet", [] { CreateFountainJet(CentreX + 32, CentreY, 16, 0, 0, 0); }, false},
+        {"balloon", [] { CreateBalloon(CentreX, CentreY, 40, 4, false); }, true},
+        {"water bird", [] {
+             CreateWaterBird(CentreX, CentreY);
+             MoveSprite(SpriteListHeads[SpriteListSlot(SpriteListMisc)], CentreX, CentreY, 40);
+         }, false},
+        {"litter", [] {
+             PlaceFountainPath();
+             GetSurfaceElement(CentreX, CentreY)->data[3] |= OwnershipLandOwned;
+             DropLitterAhead(CentreX + 16 + 4, CentreY + 16, 16, 0, LitterEmptyCan);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSprites();
+        const std::vector<std::uint8_t> empty0 = Render(0);
+        const std::vector<std::uint8_t> empty1 = Render(1);
+        c.create();
+        ASSERT_EQ(SpriteListCounts[SpriteListSlot(SpriteListMisc)] + SpriteListCounts[SpriteListSlot(SpriteListLitter)], 1);
+        EXPECT_GT(Changed(empty0, Render(0)), 0) << "drawn at zoom 0";
+        EXPECT_EQ(Changed(empty1, Render(1)) > 0, c.atZoom1) << "at zoom 1";
+        InitMapElements();
+    }
+}
+
+TEST_F(EffectPaintTest, ACommandsCostFloatsOverTheTileInTheFrame) {
+    // The land purchase is not built yet: a command in its place that costs what a tile costs and
+    // shows its money where it was bought, as every building command does.
+    RegisterGameCommand(GameCommandBuyLand, [](const GameCommandArgs& args, std::uint16_t) -> Money {
+        GameCommandPosition = {.x = static_cast<std::int16_t>(args.values[0] + 16),
+                               .y = static_cast<std::int16_t>(args.values[1] + 16), .z = 16};
+        return 900;
+    });
+    const std::vector<std::uint8_t> land = Render(0);
+    GameCommandArgs args;
+    args.values[0] = CentreX;
+    args.values[1] = CentreY;
+    EXPECT_EQ(DoGameCommand(GameCommandBuyLand, GameCommandFlagApply | GameCommandFlagNoCashCheck, args), 900);
+    RegisterGameCommand(GameCommandBuyLand, nullptr);
+    ASSERT_EQ(SpriteListCounts[SpriteListSlot(SpriteListMisc)], 1);
+    const std::uint16_t index = SpriteListHeads[SpriteListSlot(SpriteListMisc)];
+    EXPECT_EQ(MiscSprite(index).moneyAmount, -900);
+    EXPECT_LT(MiscSprite(index).moneyTextOffset, -10) << "centred: half the width of \"- 90\" and the currency";
+
+    for (int tick = 0; tick < 20; ++tick) RunGameStep(GameStepUpdateMiscSprites);
+    const std::vector<std::uint8_t> shown = Render(0);
+    EXPECT_GT(Changed(land, shown), 20) << "the text's glyphs are in the frame";
+
+    std::array<std::uint32_t, 256> palette{};
+    const std::array<Rgb, 256>& colours = GamePalette();
+    for (std::size_t i = 0; i < 256; ++i) {
+        palette[i] = colours[i].b | static_cast<std::uint32_t>(colours[i].g) << 8 | static_cast<std::uint32_t>(colours[i].r) << 16;
+    }
+    std::string error;
+    EXPECT_TRUE(WritePalettePng("effect_money_text.png", Width, Height, shown, palette, error)) << error;
+
+    for (int tick = 20; tick < 110; ++tick) RunGameStep(GameStepUpdateMiscSprites);
+    EXPECT_EQ(SpriteListCounts[SpriteListSlot(SpriteListMisc)], 0);
+    EXPECT_EQ(Changed(land, Render(0)), 0) << "gone after its drift";
+}
