@@ -1,8 +1,10 @@
 // Fountain jets and water birds through the game's effect step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "core/game_tick.h"
 #include "effect_test_support.h"
 
 namespace {
@@ -172,4 +174,22 @@ TEST_F(WaterBirdTest, ALakeOfTheParkDrawsAFlockThatSwimsOnIt) {
     }
     SetNextRandom((32u << 16) | 32u);
     EXPECT_FALSE(TryCreateWaterBirds());
+}
+
+TEST_F(WaterBirdTest, TheGameTickBringsBirdsToTheParksLakeInTheFirstTwoMonths) {
+    for (int x = 28; x < 100; ++x) {
+        for (int y = 28; y < 100; ++y) {
+            Flood(x, y, 2);
+            Own(x, y);
+        }
+    }
+    int mostBirds = 0;
+    int ticks = 0;
+    while ((MonthsElapsed & 7) < 2 && ticks < 100'000) {
+        RunGameTick();
+        ++ticks;
+        mostBirds = std::max(mostBirds, static_cast<int>(Effects(MiscSpriteWaterBird).size()));
+    }
+    EXPECT_GE(mostBirds, 2);
+    EXPECT_LT(ticks, 100'000);
 }
