@@ -29,7 +29,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
     GameStepUpdateSoundVolumes,         // ui: releases finished one-shot sounds
     GameStepUpdateWindowsAndDraw,       // ui: redraw, followed views, the once-a-second event
-    GameStepUpdateTilesPerTick,         // world: grass, scenery ageing, jumping fountains
     GameStepUpdateAllGuests,            // park: every guest and staff member
     GameStepUpdateAllVehicles,          // rides
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns

@@ -22,7 +22,8 @@ void PaintFlat(ImageId image, int z) { PaintAddImage(image, 0, 0, 1, 1, 0, stati
 bool ZoomedIn() { return CurrentDrawArea.zoom == 0; }
 
 void PaintRisingParticle(const MiscSpriteRecord& sprite, int z, int) {
-    PaintFlat(Frame(RisingParticleImages, RisingParticleImageCount + 1, sprite.effectFrame >> 8), z);
+    // Its frames count from 1: the set's first number belongs to the debris before it.
+    PaintFlat(Frame(RisingParticleImages + 1, RisingParticleImageCount, (sprite.effectFrame >> 8) - 1), z);
 }
 
 void PaintMoneyText(const MiscSpriteRecord& sprite, int z, int) {

@@ -10,6 +10,7 @@
 #include "world/map_animation.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
+#include "world/tile_upkeep.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void InstallWorld() {
     InstallGameStep(GameStepRebuildTileIndex, [] { RebuildTileIndex(); });
     InstallGameStep(GameStepRebuildSpriteTileIndex, RebuildSpriteTileIndex);
     InstallGameStep(GameStepDefragmentMapStep, DefragmentMapStep);
+    InstallGameStep(GameStepUpdateTilesPerTick, UpdateTilesPerTick);
     InstallGameStep(GameStepUpdateMiscSprites, UpdateMiscSprites);
     InstallGameStep(GameStepUpdateMapAnimations, UpdateMapAnimations);
     InstallGameStep(GameStepCompactMapElements, CompactMapElements);

@@ -19,6 +19,8 @@
 #include "png_writer.h"
 #include "render/effect_paint.h"
 #include "render/paint_render.h"
+#include "render/paint_session_internal.h"
+#include "render/sprite_paint.h"
 #include "render/render_install.h"
 #include "render/viewport.h"
 #include "support/image_set.h"
@@ -177,4 +179,46 @@ TEST_F(EffectPaintTest, ACommandsCostFloatsOverTheTileInTheFrame) {
     for (int tick = 20; tick < 110; ++tick) RunGameStep(GameStepUpdateMiscSprites);
     EXPECT_EQ(SpriteListCounts[SpriteListSlot(SpriteListMisc)], 0);
     EXPECT_EQ(Changed(land, Render(0)), 0) << "gone after its drift";
+}
+
+TEST_F(EffectPaintTest, DamagedFramesPaintOnlyTheirOwnKindsImages) {
+    struct Case {
+        const char* what;
+        void (*create)();
+        void (*damage)(MiscSpriteRecord&);
+        std::uint32_t first;
+        int count;
+    };
+    const Case cases[] = {
+        {"puff before its first frame", [] { CreateRisingParticle(CentreX, CentreY, 40); },
+         [](MiscSpriteRecord& s) { s.effectFrame = 0; }, RisingParticleImages + 1, RisingParticleImageCount},
+        {"puff past its end", [] { CreateRisingParticle(CentreX, CentreY, 40); },
+         [](MiscSpriteRecord& s) { s.effectFrame = 0xFFFF; }, RisingParticleImages + 1, RisingParticleImageCount},
+        {"debris past its twelve frames", [] { CreateCrashParticle(CentreX, CentreY, 40, 0); },
+         [](MiscSpriteRecord& s) { s.effectFrame = 0xFFFF; s.particleVariant = 4; }, CrashParticleImages + 48, 12},
+        {"splash past its end", [] { CreateCrashSplash(CentreX, CentreY, 40); },
+         [](MiscSpriteRecord& s) { s.effectFrame = 0xFFFF; }, CrashSplashImages, CrashSplashImageCount},
+        {"balloon popping past its end", [] { CreateBalloon(CentreX, CentreY, 40, 2, true); },
+         [](MiscSpriteRecord& s) { s.effectFrame = 0x0F00; }, BalloonImages, BalloonImageCount},
+        {"jet past its arc", [] { CreateFountainJet(CentreX + 32, CentreY, 16, 0, 0, 0); },
+         [](MiscSpriteRecord& s) { s.effectFrame = 0xFFFF; }, FountainJetImages, JetFramesPerArc},
+        {"bird past its sequence", [] { CreateWaterBird(CentreX, CentreY); },
+         [](MiscSpriteRecord& s) { s.birdState = 3; s.effectFrame = 500; }, WaterBirdImages, WaterBirdImageCount},
+    };
+    DrawingArea area{.bits = nullptr, .x = -4096, .y = -4096, .width = 8192, .height = 8192};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSprites();
+        c.create();
+        const std::uint16_t index = SpriteListHeads[SpriteListSlot(SpriteListMisc)];
+        c.damage(MiscSprite(index));
+        CurrentDrawArea = area;
+        ResetPaintSession();
+        PaintTileSprites(SpriteTable[index].x, SpriteTable[index].y,
+                         SpritePaintArea{.left = area.x, .top = area.y, .width = area.width, .height = area.height});
+        ASSERT_EQ(PaintEntryCount, 1);
+        const std::uint32_t number = PaintEntries[0].image & ImageIdNumberMask;
+        EXPECT_GE(number, c.first);
+        EXPECT_LT(number, c.first + static_cast<std::uint32_t>(c.count));
+    }
 }
