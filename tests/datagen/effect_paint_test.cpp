@@ -11,6 +11,7 @@
 #include "asset_tables.h"
 #include "core/game_command.h"
 #include "core/game_steps.h"
+#include "core/game_tick.h"
 #include "core/park_state.h"
 #include "draw/glyph_font.h"
 #include "draw/image_store.h"
@@ -21,6 +22,7 @@
 #include "render/paint_render.h"
 #include "render/paint_session_internal.h"
 #include "render/sprite_paint.h"
+#include "render/surface_painter.h"
 #include "render/render_install.h"
 #include "render/viewport.h"
 #include "support/image_set.h"
@@ -53,6 +55,7 @@ protected:
                     image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
         };
         for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
+        for (int number = UnderwaterWaterImage; number < WaterImage + WaterImageCount; ++number) add(number);
         for (int number = 0xDC29; number <= 0xDC7F; ++number) add(number);
         for (int number = 0xDF70; number <= 0xDFBF; ++number) add(number);
         for (int number = 0xE017; number <= 0xE098; ++number) add(number);
@@ -89,6 +92,18 @@ protected:
         int changed = 0;
         for (std::size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i];
         return changed;
+    }
+
+    // For review: the frame as a PNG in the build folder.
+    static void WritePicture(const char* name, const std::vector<std::uint8_t>& frame) {
+        std::array<std::uint32_t, 256> palette{};
+        const std::array<Rgb, 256>& colours = GamePalette();
+        for (std::size_t i = 0; i < 256; ++i) {
+            palette[i] = colours[i].b | static_cast<std::uint32_t>(colours[i].g) << 8 |
+                         static_cast<std::uint32_t>(colours[i].r) << 16;
+        }
+        std::string error;
+        EXPECT_TRUE(WritePalettePng(name, Width, Height, frame, palette, error)) << error;
     }
 
     static constexpr int Width = 320;
@@ -168,13 +183,7 @@ TEST_F(EffectPaintTest, ACommandsCostFloatsOverTheTileInTheFrame) {
     const std::vector<std::uint8_t> shown = Render(0);
     EXPECT_GT(Changed(land, shown), 20) << "the text's glyphs are in the frame";
 
-    std::array<std::uint32_t, 256> palette{};
-    const std::array<Rgb, 256>& colours = GamePalette();
-    for (std::size_t i = 0; i < 256; ++i) {
-        palette[i] = colours[i].b | static_cast<std::uint32_t>(colours[i].g) << 8 | static_cast<std::uint32_t>(colours[i].r) << 16;
-    }
-    std::string error;
-    EXPECT_TRUE(WritePalettePng("effect_money_text.png", Width, Height, shown, palette, error)) << error;
+    WritePicture("effect_money_text.png", shown);
 
     for (int tick = 20; tick < 110; ++tick) RunGameStep(GameStepUpdateMiscSprites);
     EXPECT_EQ(SpriteListCounts[SpriteListSlot(SpriteListMisc)], 0);
@@ -221,4 +230,46 @@ TEST_F(EffectPaintTest, DamagedFramesPaintOnlyTheirOwnKindsImages) {
         EXPECT_GE(number, c.first);
         EXPECT_LT(number, c.first + static_cast<std::uint32_t>(c.count));
     }
+}
+
+TEST_F(EffectPaintTest, FountainsOnAPathAndBirdsOnALakeThroughTheGameTick) {
+    // A row of fountain paths in front of a lake, all of it the park's.
+    for (int x = 56; x < 72; ++x) {
+        for (int y = 56; y < 72; ++y) {
+            MapElement* surface = GetSurfaceElement(x * TileSize, y * TileSize);
+            surface->data[3] |= OwnershipLandOwned;
+            if (y < 63) SetWaterLevel(*surface, 2);
+        }
+    }
+    for (int x = 60; x < 68; ++x) {
+        MapElement* path = InsertMapElement(x * TileSize, 64 * TileSize, 4, 0x0F);
+        ASSERT_NE(path, nullptr);
+        path->typeAndDirection = MapElementTypePath << 2;
+        path->clearanceHeight = 12;
+        path->data[1] = 5;
+    }
+    // The birds are sent to the lake; they fly in from the map's edge.
+    CreateWaterBird(62 * TileSize, 58 * TileSize);
+    CreateWaterBird(64 * TileSize, 59 * TileSize);
+    const std::vector<std::uint8_t> still = Render(0);
+    int jets = 0;
+    int swimming = 0;
+    int firstJet = -1;
+    for (int tick = 0; tick < 20'000 && (jets == 0 || swimming < 2); ++tick) {
+        RunGameTick();
+        jets = 0;
+        swimming = 0;
+        for (std::uint16_t i = SpriteListHeads[SpriteListSlot(SpriteListMisc)]; i < MaxSprites; i = SpriteTable[i].nextInList) {
+            jets += SpriteTable[i].subKind == MiscSpriteFountainJet;
+            swimming += SpriteTable[i].subKind == MiscSpriteWaterBird && MiscSprite(i).birdState == 1;
+        }
+        if (jets > 0 && firstJet < 0) firstJet = tick;
+    }
+    EXPECT_GE(firstJet, 0);
+    EXPECT_LT(firstJet, 1700) << "jets within 1,700 ticks";
+    ASSERT_GT(jets, 0);
+    ASSERT_EQ(swimming, 2);
+    const std::vector<std::uint8_t> shown = Render(0);
+    EXPECT_GT(Changed(still, shown), 0);
+    WritePicture("effect_fountains_and_birds.png", shown);
 }
