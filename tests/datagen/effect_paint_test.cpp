@@ -9,6 +9,7 @@
 
 #include "asset_art.h"
 #include "asset_tables.h"
+#include "generated_images.h"
 #include "core/game_command.h"
 #include "core/game_steps.h"
 #include "core/game_tick.h"
@@ -47,13 +48,7 @@ protected:
         ASSERT_TRUE(BuildGameAssetCatalogue(catalogue, error)) << error;
         ImageSet set;
         set.AddColourMaps();
-        auto add = [&](int number) {
-            PaintedImage image = PaintAsset(catalogue, number);
-            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
-                                  .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
-                                  .pixels = image.pixels, .covered = image.covered},
-                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-        };
+        auto add = [&](int number) { AddGeneratedImage(set, catalogue, number); };
         for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
         for (int number = UnderwaterWaterImage; number < WaterImage + WaterImageCount; ++number) add(number);
         for (int number = 0xDC29; number <= 0xDC7F; ++number) add(number);

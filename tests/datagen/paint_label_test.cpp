@@ -8,6 +8,7 @@
 
 #include "asset_art.h"
 #include "asset_tables.h"
+#include "generated_images.h"
 #include "core/park_state.h"
 #include "draw/glyph_font.h"
 #include "draw/image_store.h"
@@ -40,13 +41,7 @@ protected:
         ASSERT_TRUE(BuildGameAssetCatalogue(catalogue, error)) << error;
         ImageSet set;
         set.AddColourMaps();
-        auto add = [&](int number) {
-            PaintedImage image = PaintAsset(catalogue, number);
-            set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
-                                  .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
-                                  .pixels = image.pixels, .covered = image.covered},
-                    image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-        };
+        auto add = [&](int number) { AddGeneratedImage(set, catalogue, number); };
         for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
         for (int glyph = 0; glyph < GlyphsPerFont; ++glyph) add(static_cast<int>(GlyphFirstImage) + TextFontMedium + glyph);
         add(TextColourTableImage);
