@@ -8,6 +8,7 @@
 #include "core/frame.h"
 #include "core/start_check.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "platform/error_trapper.h"
 #include "platform/hook_slots.h"
 #include "platform/host.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     InstallWorld();
     InstallRender();
     InstallPark();
+    InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
     if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
         std::fprintf(stderr, "vellorama: the %s folder filled no routine for the %s %s\n", row.folder, row.table,

@@ -28,7 +28,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotEffectSoundAt,                       // ui: the sound logic plays a one-shot sound at a map point
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
-    HookSlotClearanceTrackTakesWallOnSide,       // rides
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
     HookSlotMapAnimationQueuePath,               // world: paths

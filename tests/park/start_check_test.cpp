@@ -8,6 +8,7 @@
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
+#include "rides/rides_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -18,6 +19,7 @@ void InstallTheGame() {
     InstallWorld();
     InstallRender();
     InstallPark();
+    InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);
 }
 

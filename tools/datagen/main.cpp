@@ -6,12 +6,14 @@
 
 #include "contact_sheet.h"
 #include "install_root.h"
+#include "track_sheet.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: datagen ROOT                          write the install root ROOT\n"
-    "       datagen --contact-sheet FIRST-LAST OUT.png [SCALE]   draw images FIRST to LAST\n";
+    "       datagen --contact-sheet FIRST-LAST OUT.png [SCALE]   draw images FIRST to LAST\n"
+    "       datagen --track-sheet OUT.png             draw every track piece from above\n";
 
 bool ParseRange(const char* text, int& first, int& last) {
     char* end = nullptr;
@@ -44,6 +46,13 @@ int main(int argc, char** argv) {
         }
         const int scale = argc == 5 ? std::atoi(argv[4]) : 2;
         if (!WriteContactSheet(first, last, scale, argv[3], error)) {
+            std::fprintf(stderr, "datagen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--track-sheet") == 0) {
+        if (!WriteTrackSheet(argv[2], error)) {
             std::fprintf(stderr, "datagen: %s\n", error.c_str());
             return 1;
         }

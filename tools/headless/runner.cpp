@@ -18,6 +18,7 @@
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
@@ -168,6 +169,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallWorld();
     InstallRender();
     InstallPark();
+    InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);
     if (UnfilledStartRow row; FindUnfilledStartRow(row)) {
         std::fprintf(stderr, "vellorama-headless: the %s folder filled no routine for the %s %s\n", row.folder,

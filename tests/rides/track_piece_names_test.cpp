@@ -1,0 +1,121 @@
+// The texts the piece and group tables name.
+#include <gtest/gtest.h>
+
+#include "rides/track_piece.h"
+#include "support/named_texts.h"
+
+namespace {
+
+TEST(TrackPieceNames, PiecesAndGroupsNameTheirTexts) {
+    const NamedText pieces[] = {
+        {"piece 1", GetTrackPieceRow(1).name, "Station platform"},
+        {"piece 38", GetTrackPieceRow(38).name, "'S' bend (Left)"},
+        {"piece 39", GetTrackPieceRow(39).name, "'S' bend (Right)"},
+        {"piece 40", GetTrackPieceRow(40).name, "Vertical Loop (Left)"},
+        {"piece 41", GetTrackPieceRow(41).name, "Vertical Loop (Right)"},
+        {"piece 52", GetTrackPieceRow(52).name, "In-Line Twist (Left)"},
+        {"piece 53", GetTrackPieceRow(53).name, "In-Line Twist (Right)"},
+        {"piece 54", GetTrackPieceRow(54).name, "In-Line Twist (Left)"},
+        {"piece 55", GetTrackPieceRow(55).name, "In-Line Twist (Right)"},
+        {"piece 56", GetTrackPieceRow(56).name, "Half Loop"},
+        {"piece 57", GetTrackPieceRow(57).name, "Half Loop"},
+        {"piece 58", GetTrackPieceRow(58).name, "Half Corkscrew (Left)"},
+        {"piece 59", GetTrackPieceRow(59).name, "Half Corkscrew (Right)"},
+        {"piece 60", GetTrackPieceRow(60).name, "Half Corkscrew (Left)"},
+        {"piece 61", GetTrackPieceRow(61).name, "Half Corkscrew (Right)"},
+        {"piece 66", GetTrackPieceRow(66).name, "Tower Base"},
+        {"piece 67", GetTrackPieceRow(67).name, "Tower Vertical Section"},
+        {"piece 83", GetTrackPieceRow(83).name, "'S' bend (Left)"},
+        {"piece 84", GetTrackPieceRow(84).name, "'S' bend (Right)"},
+        {"piece 87", GetTrackPieceRow(87).name, "Helix Up (Small)"},
+        {"piece 88", GetTrackPieceRow(88).name, "Helix Up (Small)"},
+        {"piece 89", GetTrackPieceRow(89).name, "Helix Down (Small)"},
+        {"piece 90", GetTrackPieceRow(90).name, "Helix Down (Small)"},
+        {"piece 91", GetTrackPieceRow(91).name, "Helix Up (Large)"},
+        {"piece 92", GetTrackPieceRow(92).name, "Helix Up (Large)"},
+        {"piece 93", GetTrackPieceRow(93).name, "Helix Down (Large)"},
+        {"piece 94", GetTrackPieceRow(94).name, "Helix Down (Large)"},
+        {"piece 99", GetTrackPieceRow(99).name, "Brakes"},
+        {"piece 100", GetTrackPieceRow(100).name, "Booster"},
+        {"piece 102", GetTrackPieceRow(102).name, "Helix Up (Large)"},
+        {"piece 103", GetTrackPieceRow(103).name, "Helix Up (Large)"},
+        {"piece 104", GetTrackPieceRow(104).name, "Helix Down (Large)"},
+        {"piece 105", GetTrackPieceRow(105).name, "Helix Down (Large)"},
+        {"piece 106", GetTrackPieceRow(106).name, "Helix Up (Left)"},
+        {"piece 107", GetTrackPieceRow(107).name, "Helix Up (Right)"},
+        {"piece 108", GetTrackPieceRow(108).name, "Helix Down (Left)"},
+        {"piece 109", GetTrackPieceRow(109).name, "Helix Down (Right)"},
+        {"piece 110", GetTrackPieceRow(110).name, "Base size 2 x 2"},
+        {"piece 111", GetTrackPieceRow(111).name, "Base size 4 x 4"},
+        {"piece 112", GetTrackPieceRow(112).name, "Waterfalls"},
+        {"piece 113", GetTrackPieceRow(113).name, "Rapids"},
+        {"piece 114", GetTrackPieceRow(114).name, "On-Ride Photo Section"},
+        {"piece 115", GetTrackPieceRow(115).name, "Base size 2 x 4"},
+        {"piece 116", GetTrackPieceRow(116).name, "Base size 5 x 1"},
+        {"piece 117", GetTrackPieceRow(117).name, "Water Splash"},
+        {"piece 119", GetTrackPieceRow(119).name, "Base size 4 x 1"},
+        {"piece 120", GetTrackPieceRow(120).name, "Whirlpool"},
+        {"piece 122", GetTrackPieceRow(122).name, "Base size 4 x 1"},
+        {"piece 124", GetTrackPieceRow(124).name, "Slope up to Vertical"},
+        {"piece 125", GetTrackPieceRow(125).name, "Vertical Track"},
+        {"piece 132", GetTrackPieceRow(132).name, "Holding Brake for Drop"},
+        {"piece 172", GetTrackPieceRow(172).name, "Reverser Turntable"},
+        {"piece 173", GetTrackPieceRow(173).name, "Spinning Tunnel"},
+        {"piece 174", GetTrackPieceRow(174).name, "Barrel Roll (Left)"},
+        {"piece 175", GetTrackPieceRow(175).name, "Barrel Roll (Right)"},
+        {"piece 176", GetTrackPieceRow(176).name, "Barrel Roll (Left)"},
+        {"piece 177", GetTrackPieceRow(177).name, "Barrel Roll (Right)"},
+        {"piece 182", GetTrackPieceRow(182).name, "Launched Lift Hill"},
+        {"piece 183", GetTrackPieceRow(183).name, "Large Half Loop (Left)"},
+        {"piece 184", GetTrackPieceRow(184).name, "Large Half Loop (Right)"},
+        {"piece 185", GetTrackPieceRow(185).name, "Large Half Loop (Left)"},
+        {"piece 186", GetTrackPieceRow(186).name, "Large Half Loop (Right)"},
+        {"piece 187", GetTrackPieceRow(187).name, "In-Line Twist (Left)"},
+        {"piece 188", GetTrackPieceRow(188).name, "In-Line Twist (Right)"},
+        {"piece 189", GetTrackPieceRow(189).name, "In-Line Twist (Left)"},
+        {"piece 190", GetTrackPieceRow(190).name, "In-Line Twist (Right)"},
+        {"piece 191", GetTrackPieceRow(191).name, "Half Loop"},
+        {"piece 192", GetTrackPieceRow(192).name, "Half Loop"},
+        {"piece 193", GetTrackPieceRow(193).name, "Half Corkscrew (Left)"},
+        {"piece 194", GetTrackPieceRow(194).name, "Half Corkscrew (Right)"},
+        {"piece 195", GetTrackPieceRow(195).name, "Half Corkscrew (Left)"},
+        {"piece 196", GetTrackPieceRow(196).name, "Half Corkscrew (Right)"},
+        {"piece 197", GetTrackPieceRow(197).name, "Upper Transfer"},
+        {"piece 198", GetTrackPieceRow(198).name, "Lower Transfer"},
+        {"piece 199", GetTrackPieceRow(199).name, "Heartline Roll (Left)"},
+        {"piece 200", GetTrackPieceRow(200).name, "Heartline Roll (Right)"},
+        {"piece 201", GetTrackPieceRow(201).name, "Golf Hole A"},
+        {"piece 202", GetTrackPieceRow(202).name, "Golf Hole B"},
+        {"piece 203", GetTrackPieceRow(203).name, "Golf Hole C"},
+        {"piece 204", GetTrackPieceRow(204).name, "Golf Hole D"},
+        {"piece 205", GetTrackPieceRow(205).name, "Golf Hole E"},
+        {"piece 206", GetTrackPieceRow(206).name, "Golf Hole F"},
+        {"piece 207", GetTrackPieceRow(207).name, "Golf Hole G"},
+        {"piece 208", GetTrackPieceRow(208).name, "Golf Hole H"},
+        {"piece 209", GetTrackPieceRow(209).name, "Golf Hole I"},
+        {"piece 210", GetTrackPieceRow(210).name, "Golf Hole J"},
+        {"piece 211", GetTrackPieceRow(211).name, "Reversing Section (Left)"},
+        {"piece 212", GetTrackPieceRow(212).name, "Reversing Section (Right)"},
+    };
+    ExpectNamedTexts(pieces);
+    int named = 0;
+    for (int piece = 0; piece < TrackPieceCount; ++piece) named += GetTrackPieceRow(piece).name != 0;
+    EXPECT_EQ(named, static_cast<int>(std::size(pieces)));
+    const NamedText groups[] = {
+        {"group 6", TrackGroupNames[6], "Banked Curves"},       {"group 7", TrackGroupNames[7], "Vertical Loop"},
+        {"group 12", TrackGroupNames[12], "Steep Twist"},       {"group 17", TrackGroupNames[17], "In-Line Twist"},
+        {"group 18", TrackGroupNames[18], "Half Loop"},         {"group 19", TrackGroupNames[19], "Corkscrew"},
+        {"group 21", TrackGroupNames[21], "Banked Helix"},      {"group 22", TrackGroupNames[22], "Banked Helix"},
+        {"group 23", TrackGroupNames[23], "Helix"},             {"group 26", TrackGroupNames[26], "On-Ride Photo"},
+        {"group 27", TrackGroupNames[27], "Water Splash"},      {"group 28", TrackGroupNames[28], "Vertical Drop"},
+        {"group 29", TrackGroupNames[29], "Barrel Roll"},       {"group 30", TrackGroupNames[30], "Launched Lift Hill"},
+        {"group 31", TrackGroupNames[31], "Large Loop and Half Loop"},
+        {"group 33", TrackGroupNames[33], "Reverser Turntable"}, {"group 34", TrackGroupNames[34], "Heartline Roll"},
+        {"group 35", TrackGroupNames[35], "Reversing Sections"},
+    };
+    ExpectNamedTexts(groups);
+    EXPECT_EQ(TrackGroupNames[1], TextIdNone);
+    EXPECT_EQ(TrackGroupNames[24], TextIdNone);
+}
+
+}  // namespace
