@@ -24,10 +24,10 @@
 #include "draw/image_store.h"
 #include "render/paint_render.h"
 #include "render/paint_session.h"
+#include "render/sprite_paint.h"
 #include "render/viewport.h"
 #include "world/land.h"
 #include "world/map_store.h"
-#include "render/sprite_paint.h"
 #include "world/sprite_table.h"
 #include "world/view_rotation.h"
 

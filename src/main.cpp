@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);

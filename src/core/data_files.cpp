@@ -2,17 +2,21 @@
 #include "core/data_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "draw/config_block.h"
 #include "core/data_file_sizes.h"
+#include "core/saved_game.h"
 #include "draw/fatal_error.h"
 #include "draw/image_store.h"
 #include "draw/screenshot.h"
+#include "platform/file_problem.h"
 #include "platform/files.h"
 #include "platform/physical_memory.h"
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
+#include "platform/single_instance.h"
 
 namespace {
 
@@ -54,7 +58,16 @@ bool FileOpens(const char* path) {
     return handle != NoFileHandle;
 }
 
-[[noreturn]] void MissingDataFile() { FatalError(TextGameInitializationFailed, TextMissingDataFile); }
+// The box keeps the game's one text; the log line beside it says which file and why.
+[[noreturn]] void MissingDataFile(const char* path, const char* wrongSize = nullptr) {
+    char problem[GamePathCapacity + 128];
+    ErrorTrapperActivity = ErrorLocationFiles;
+    DescribeFileProblem(path, problem, sizeof problem);
+    ErrorTrapperActivity = ErrorLocationGame;
+    if (wrongSize) std::fprintf(stderr, "vellorama: %s, but %s\n", problem, wrongSize);
+    else std::fprintf(stderr, "vellorama: %s\n", problem);
+    FatalError(TextGameInitializationFailed, TextMissingDataFile);
+}
 
 }  // namespace
 
@@ -148,7 +161,9 @@ void InitGamePaths() {
     const char* install = haveRecord && SetupRecord.path[0] ? SetupRecord.path : executableFolder;
     const char* source = haveRecord && SetupRecord.setupPath[0] ? SetupRecord.setupPath : executableFolder;
     SetGameRoots(install, source);
-    // TODO: the single-instance check joins here once the platform offers CheckSingleInstance.
+    BuildSavedGamePath();
+    // Two games on one install would race on the settings file and the saves.
+    if (CheckSingleInstance("Vellorama")) FatalError(TextGameInitializationFailed, TextAnotherInstanceRunning);
     LocateAllDataFiles();
     CheckDataFileSizes();
     ApplyMemoryClass(GetMemoryClass(GetTotalPhysicalMemory()));
@@ -178,7 +193,7 @@ void LocateDataFile(int fileNumber) {
     }
     DataFileRootFlags[fileNumber] = DataFileRootSource;
     if (!FileOpens(GetDataFilePath(fileNumber))) {
-        MissingDataFile();
+        MissingDataFile(GetDataFilePath(fileNumber));
     }
 }
 
@@ -196,7 +211,10 @@ void CheckDataFileSizes() {
         CloseFileHandle(handle);
         ErrorTrapperActivity = ErrorLocationGame;
         if (size != static_cast<std::int64_t>(row.sizeBytes)) {
-            MissingDataFile();
+            char wrongSize[96];
+            std::snprintf(wrongSize, sizeof wrongSize, "the wrong size: %lld bytes where %lld belong",
+                          static_cast<long long>(size), static_cast<long long>(row.sizeBytes));
+            MissingDataFile(GetDataFilePath(row.fileNumber), size < 0 ? nullptr : wrongSize);
         }
     }
 }

@@ -43,6 +43,7 @@ extern char SavedGamesFolder[GamePathCapacity];     // InstallRoot + "\Saved Gam
 extern char ScenarioPattern[GamePathCapacity];      // InstallRoot + "\Scenarios\*.SC4"
 extern char TrackDesignPattern[GamePathCapacity];   // InstallRoot + "\Tracks\*.TD4"
 
+inline constexpr TextId TextAnotherInstanceRunning = 77;   // "Another instance of Vellorama is already running"
 inline constexpr TextId TextMissingDataFile = 78;    // "Missing or inaccessible data file"
 
 // First frame, before anything reads a file: the roots from the setup record (the executable's

@@ -1,6 +1,7 @@
 // Every step of the frame, the tick and the start-up that is still empty, in one place: the
 // table rows no folder fills yet, and no-op stand-ins (with the real names and contracts) for the
-// routines and data of the folders at or below core that do not exist yet. Whoever builds one
+// routines and data of the folders at or below core, and of the ui routines the window system
+// calls, that do not exist yet. Whoever builds one
 // deletes its entry here and the frame then calls the real one.
 #pragma once
 
@@ -13,9 +14,7 @@
 inline constexpr GameStep PendingGameSteps[] = {
     GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
     GameStepSelectSoundDevice,          // ui: open the remembered sound device, start the streams
-    GameStepResetWindowSystem,          // ui: close every window, empty the viewports
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
-    GameStepInvalidateScreen,           // ui: mark the whole screen for redraw
     GameStepClearNews,                  // park: the news queue emptied
     GameStepClearParkName,              // park: ParkNameId = 0
     GameStepResetRides,                 // rides: every ride slot free
@@ -28,7 +27,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
     GameStepUpdateSoundVolumes,         // ui: releases finished one-shot sounds
-    GameStepUpdateWindowsAndDraw,       // ui: redraw, followed views, the once-a-second event
     GameStepUpdateAllGuests,            // park: every guest and staff member
     GameStepUpdateAllVehicles,          // rides
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
@@ -41,11 +39,7 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateWeatherSounds,        // ui: rain and thunder
     GameStepUpdateTitleMusic,           // ui
     GameStepUpdateNews,                 // park: the news ticker
-    GameStepUpdateWindowsFrame,         // ui: the per-tick window event
     GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
-    GameStepStoreSavedView,             // ui: SavedView from the main view (left as it is: zeros)
-    GameStepApplySavedView,             // ui: the main view from SavedView, invalidated and updated
-    GameStepResetWindowSecondTimer,     // ui: the once-a-second window timer = 0
     GameStepPauseSounds,                // ui: around the file dialogs
     GameStepResumeSounds,               // ui
     GameStepUpdateParkSize,             // park: ParkSize from the owned tiles
@@ -67,7 +61,8 @@ inline constexpr GameQuery PendingGameQueries[] = {
 };
 
 // The input code's place until the window system exists: a close request of the window quits at
-// once, since there is nothing to ask the player with.
+// once, since there is nothing to ask the player with; a key on the title screen or a left click
+// skips the intro; every other key and mouse event is dropped.
 void ProcessInputUntilWindowsExist();
 
 // --- core: scenario list, title script, command line, tutorial ------------------------------
@@ -88,3 +83,19 @@ void HandleCommandLineFile();
 extern const char* CommandLineFile;   // remembered by the first frame
 // 0 off, 1 playing back the tutorial recording.
 extern std::uint8_t TutorialMode;
+
+// --- ui: sound logic and the text prompt --------------------------------------------------
+
+// Where a one-shot sound plays: a map point (panned and attenuated by the main view) or, with
+// onMap 0, a screen x for the pan.
+struct SoundPlace {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+    std::uint8_t onMap = 0;
+};
+// Plays a one-shot sound once. Pending: silent.
+void PlaySoundAt(std::uint16_t sound, SoundPlace place);
+// Once per game tick: delivers the text prompt's answer to the window that asked. Pending: no
+// prompt is ever pending.
+void PollTextInput();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/weather.h"
+#include "draw/image_draw.h"
 
 namespace {
 
@@ -59,8 +60,27 @@ const ParkCheckRow* FindStalePendingParkCheck() { return FindRow(true, true); }
 
 void ResetParkChecks() { ParkCheckRoutines.fill(Passes); }
 
+namespace {
+
+constexpr std::uint8_t MaxViewRotation = 3;
+
+// What no command can leave behind: a loan below zero, a view zoom or rotation the view does not
+// have, an animation nobody animates, a tile-upkeep cursor off the map.
+bool StoredValuesInRange(const ParkStateBlock& block) {
+    if (block.parkLoan < 0 || block.savedView.zoom > MaxZoom || block.savedView.rotation > MaxViewRotation) {
+        return false;
+    }
+    for (std::uint16_t i = 0; i < block.mapAnimationCount; ++i) {
+        if (block.mapAnimations[i].kind >= MapAnimationKindCount) return false;
+    }
+    return block.tileUpkeepCursor < MapTileCount;
+}
+
+}  // namespace
+
 bool CheckStoredPark(const ParkStateBlock& block) {
-    if (block.mapAnimationCount > MapAnimationSlots || !CheckWeatherState(block.weatherState)) {
+    if (block.mapAnimationCount > MapAnimationSlots || !CheckWeatherState(block.weatherState) ||
+        !StoredValuesInRange(block)) {
         return false;
     }
     if (!IsEnded(block.scenarioName) || !IsEnded(block.completedByName)) {

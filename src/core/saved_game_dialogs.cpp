@@ -15,6 +15,14 @@ constexpr char SavedGamePattern[] = "*.SV4";
 constexpr char SavedGameExtension[] = ".SV4";
 constexpr std::size_t DialogTextCapacity = 64;
 
+bool FileNameHasExtension(const char* path) {
+    const char* name = path;
+    for (const char* at = path; *at; ++at) {
+        if (*at == '\\' || *at == '/') name = at + 1;
+    }
+    return std::strchr(name, '.') != nullptr;
+}
+
 bool ShowParkFileDialog(ParkFileDialogMode mode, TextId title, const char* initialPath) {
     std::uint8_t titleText[DialogTextCapacity];
     std::uint8_t filterText[DialogTextCapacity];
@@ -30,6 +38,8 @@ bool ShowParkFileDialog(ParkFileDialogMode mode, TextId title, const char* initi
     RunGameStep(GameStepResumeSounds);
     // A dialog that left no zero in the buffer chose nothing usable.
     if (chosen != 1 || !std::memchr(path, 0, sizeof path) || path[0] == '\0') return false;
+    // A name typed without an extension is saved as a saved game, so the load dialog lists it.
+    if (mode == ParkFileDialogSave && !FileNameHasExtension(path)) ForceSavedGameExtension(path, sizeof path);
     std::memcpy(FileNameBuffer, path, sizeof FileNameBuffer);
     return true;
 }

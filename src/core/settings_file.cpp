@@ -71,7 +71,10 @@ void LoadConfigFile() {
     }
 }
 
+bool ConfigFileWritable = true;
+
 void SaveConfigFile() {
+    if (!ConfigFileWritable) return;
     char finalPath[GamePathCapacity];
     char temporaryPath[GamePathCapacity + 4];
     std::strcpy(finalPath, GetDataFilePath(DataFileSettings));

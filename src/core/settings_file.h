@@ -23,6 +23,9 @@ bool ApplyConfigFileBytes(std::span<const std::uint8_t> bytes, ConfigBlock& conf
 // Reads GAME.CFG over GameConfig; a missing file or one of another version keeps what is there.
 void LoadConfigFile();
 
+// False keeps GAME.CFG as it is: a scripted run reads an install without writing into it.
+extern bool ConfigFileWritable;
+
 // Writes GameConfig to GAME.CFG through a temporary file, so that a failed write keeps the old
 // file. A failure is not reported.
 void SaveConfigFile();

@@ -1,14 +1,17 @@
 // Loading the image store and checking every record against the data file.
 #include "draw/image_store.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "draw/fatal_error.h"
 #include "draw/image_codec.h"
+#include "draw/text_format.h"
 #include "platform/file_mapping.h"
 #include "platform/files.h"
 #include "platform/physical_memory.h"
+#include "platform/progress_window.h"
 #include "platform/shell.h"
 
 ImageRecord ImageTable[ImageCount];
@@ -24,15 +27,36 @@ const char* NoPath(int) { return ""; }
 
 void* MappedImageData = nullptr;
 
+constexpr TextId TextInitialising = 3300;   // "Initialising..."
+constexpr std::int32_t ProgressRange = 256;
+constexpr std::int32_t ProgressMapped = 28;
+constexpr std::int32_t ProgressIndexRead = 56;
+constexpr std::int32_t ProgressPagingFirst = 57;
+constexpr std::int32_t ProgressDone = 255;
+constexpr std::size_t PagesPerProgressStep = 36;
+
+void ShowLoadProgress(std::int32_t position) {
+    ErrorTrapperActivity = ErrorLocationFiles;
+    SetProgressBarPosition(position);
+    ErrorTrapperActivity = ErrorLocationGame;
+}
+
 // Reads one byte of every page, so that drawing does not wait for the disk later.
 void PreTouchPages(std::span<const std::uint8_t> data) {
     volatile std::uint8_t sink = 0;
-    for (std::size_t at = 0; at < data.size(); at += PageBytes) {
+    std::size_t page = 0;
+    for (std::size_t at = 0; at < data.size(); at += PageBytes, ++page) {
         sink = sink + data[at];
+        if (page % PagesPerProgressStep == PagesPerProgressStep - 1) {
+            ShowLoadProgress(std::min<std::int32_t>(ProgressPagingFirst + static_cast<std::int32_t>(page / PagesPerProgressStep),
+                                                    ProgressDone));
+        }
     }
 }
 
 [[noreturn]] void GraphicDataFailure() {
+    ErrorTrapperActivity = ErrorLocationFiles;
+    DestroyProgressBarWindow();
     ErrorTrapperActivity = ErrorLocationGame;
     FatalError(TextGameInitializationFailed, TextUnableToAccessGraphicData);
 }
@@ -110,12 +134,16 @@ bool InstallImageTable(std::span<const std::uint8_t> indexFile, std::span<const 
 }
 
 void LoadSpriteData() {
-    // TODO: the progress window ("Initialising...") joins here once the platform offers it.
+    std::uint8_t title[64];
+    FormatText(TextInitialising, nullptr, title, sizeof title);
     ErrorTrapperActivity = ErrorLocationFiles;
+    CreateProgressBarWindow(reinterpret_cast<const char*>(title), 0);
+    SetProgressBarRange(ProgressRange);
     MappedFileView view = MapFileIntoMemory(ImageStoreFilePath(ImageDataFileNumber), FileMapModeReadOnly, 0);
     if (!view.view) {
         GraphicDataFailure();
     }
+    SetProgressBarPosition(ProgressMapped);
     std::span<const std::uint8_t> data(static_cast<const std::uint8_t*>(view.view), view.size);
     auto index = std::make_unique<std::uint8_t[]>(ImageIndexFileBytes + 1);
     FileHandle handle = OpenFileForRead(ImageStoreFilePath(ImageIndexFileNumber));
@@ -126,11 +154,16 @@ void LoadSpriteData() {
         UnmapFileView(view.view);
         GraphicDataFailure();
     }
+    ShowLoadProgress(ProgressIndexRead);
     UnmapFileView(MappedImageData);
     MappedImageData = view.view;
     if (GetTotalPhysicalMemory() >= PreTouchMinimumMemory) {
         PreTouchPages(data);
     }
+    ShowLoadProgress(ProgressDone);
+    ErrorTrapperActivity = ErrorLocationFiles;
+    DestroyProgressBarWindow();
+    ErrorTrapperActivity = ErrorLocationGame;
 }
 
 void UnloadSpriteData() {

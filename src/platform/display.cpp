@@ -76,6 +76,8 @@ void MarkDirtyRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     MarkDirtyBlocks(x1, y1, x2, y2, std::min(ClientWidth, BackBufferWidth), std::min(ClientHeight, BackBufferHeight));
 }
 
+void MarkWholeScreenDirty() { MarkDirtyRect(0, 0, ClientWidth - 1, ClientHeight - 1); }
+
 void SetDisplayPaletteEntries(std::span<const PaletteEntry, 256> entries, std::int32_t first, std::int32_t count) {
     first = std::clamp(first, 0, 256);
     count = std::clamp(count, 0, 256 - first);

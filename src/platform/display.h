@@ -57,6 +57,9 @@ std::int32_t SwitchDisplayMode(std::uint32_t mode);
 // Marks every block of 64 x 8 pixels that the rectangle touches; the corners are inclusive, in
 // any order, and clipped to the visible part of the back buffer.
 void MarkDirtyRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// The whole client area dirty: the next screen update copies all of it. Unlike FullRedrawRequested,
+// which the frame routine clears as it starts, this survives until that update.
+void MarkWholeScreenDirty();
 
 // Hands palette entries first..first+count-1 of `entries` (a whole palette, indexed by entry) to
 // the display; the driver keeps only the entries the screen lets the game own.

@@ -9,6 +9,7 @@
 
 #include "platform/display_dirty_blocks.h"
 #include "platform/host.h"
+#include "platform/screen_overlay.h"
 #include "platform/shell.h"
 #include "platform/window_proc.h"
 
@@ -33,6 +34,7 @@ struct DriverState {
     bool palettePending = false;    // handed to the host, not yet presented
     std::array<std::uint32_t, 256> palette{};   // blue, green, red, 0 as one little-endian word
     std::array<WindowRect, BatchCapacity> batch{};
+    std::array<WindowRect, BatchCapacity + 1> withOverlay{};   // a present's strips and the overlays
     std::size_t batchCount = 0;
     std::int32_t windowWidth = DefaultWindowWidth;   // remembered geometry
     std::int32_t windowHeight = DefaultWindowHeight;
@@ -48,12 +50,25 @@ std::uint32_t PackEntry(const PaletteEntry& entry) {
 std::int32_t VisibleWidth() { return std::clamp(ClientWidth, 0, Driver.width); }
 std::int32_t VisibleHeight() { return std::clamp(ClientHeight, 0, Driver.height); }
 
+// Every present carries the open overlays (the text prompt, the file chooser): drawn over the
+// back buffer just for it, and the game's pixels put back after.
 void Present(std::span<const WindowRect> rects) {
+    // They centre on what the window shows, which in a window is less than the back buffer.
+    OverlayFrame frame{.pixels = BackBufferMemory, .pitch = Driver.pitch, .width = VisibleWidth(), .height = VisibleHeight()};
+    WindowRect drawn = DrawScreenOverlays(frame);
+    std::span<const WindowRect> presented = rects;
+    if (!IsEmptyRect(drawn)) {
+        std::size_t count = std::min(rects.size(), Driver.withOverlay.size() - 1);
+        std::copy(rects.begin(), rects.begin() + static_cast<std::ptrdiff_t>(count), Driver.withOverlay.begin());
+        Driver.withOverlay[count] = drawn;
+        presented = std::span<const WindowRect>(Driver.withOverlay.data(), count + 1);
+    }
     Host->present(HostFrameUpdate{.pixels = BackBufferMemory,
                                   .pitch = Driver.pitch,
                                   .width = Driver.width,
                                   .height = Driver.height,
-                                  .rects = rects});
+                                  .rects = presented});
+    RestoreUnderScreenOverlays(frame);
     Driver.palettePending = false;
 }
 
@@ -205,7 +220,8 @@ bool BlitWholeScreen() {
 void BeginBatch() { Driver.batchCount = 0; }
 
 bool EndBatch() {
-    bool any = Driver.batchCount > 0;
+    // An open overlay is presented every pass, changed or not: its caret blinks.
+    bool any = Driver.batchCount > 0 || AnyScreenOverlayOpen();
     if (any) Present(std::span<const WindowRect>(Driver.batch.data(), Driver.batchCount));
     Driver.batchCount = 0;
     return any;

@@ -2,6 +2,7 @@
 // fixed buffers only, no allocation.
 #include "platform/error_trapper.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -85,14 +86,82 @@ std::uintptr_t FindMainStackLow() {
     _exit(ShellExitCrash);
 }
 
+void WriteSignalSafe(const char* text, std::size_t length) {
+    while (length > 0) {
+        ssize_t written = write(STDERR_FILENO, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
+void WriteSignalSafe(const char* text) { WriteSignalSafe(text, strnlen(text, ErrorTextCapacity)); }
+
+// A fault may have struck inside the allocator, stdio or the display library, so the handler uses
+// none of them: the error box's text goes to stderr with write alone, and the process ends. The
+// box and the display's shut-down are for the errors the game raises itself.
 void OnCrashSignal(int signal, siginfo_t* info, void*) {
-    ReportAndExit(ExceptionKindForSignal(signal, info->si_code, reinterpret_cast<std::uintptr_t>(info->si_addr),
-                                         MainStackLow));
+    if (!Reporting) {
+        Reporting = 1;
+        ExceptionKind kind = ExceptionKindForSignal(signal, info->si_code, reinterpret_cast<std::uintptr_t>(info->si_addr),
+                                                    MainStackLow);
+        WriteSignalSafe("Error Trapper: Exception Raised - ");
+        WriteSignalSafe(ExceptionName(kind));
+        WriteSignalSafe("\n");
+        WriteSignalSafe(ErrorText);
+        WriteSignalSafe("\n");
+    }
+    _exit(ShellExitCrash);
 }
 
 [[noreturn]] void OnTerminate() { ReportAndExit(ExceptionUnspecified); }
 
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM};
+volatile sig_atomic_t BoxShowing;
+
+// Ends the processes this one started: the message box of the display library runs in a child of
+// its own, which would stay on the screen after we are gone. Async-signal-safe: the list comes
+// from /proc with open and read only.
+void EndChildProcesses() {
+    char path[64] = "/proc/self/task/";
+    std::size_t at = std::strlen(path);
+    char digits[16];
+    std::size_t count = 0;
+    for (unsigned value = static_cast<unsigned>(getpid()); count == 0 || value != 0; value /= 10) {
+        digits[count++] = static_cast<char>('0' + value % 10);
+    }
+    while (count > 0) path[at++] = digits[--count];
+    std::memcpy(path + at, "/children", sizeof "/children");
+    int list = open(path, O_RDONLY | O_CLOEXEC);
+    if (list < 0) return;
+    static char pids[4096];
+    ssize_t length = read(list, pids, sizeof pids - 1);
+    close(list);
+    pid_t child = 0;
+    for (ssize_t i = 0; i < length; ++i) {
+        if (pids[i] >= '0' && pids[i] <= '9') {
+            child = child * 10 + (pids[i] - '0');
+        } else {
+            if (child > 0) kill(child, SIGTERM);
+            child = 0;
+        }
+    }
+    if (child > 0) kill(child, SIGTERM);
+}
+
+// The first interrupt asks the main loop to end in order; with the error box up (it waits for the
+// player) or at a second interrupt, the process ends at once, taking the box with it.
+void OnInterruptSignal(int signal) {
+    if (BoxShowing || InterruptSignal != 0) {
+        EndChildProcesses();
+        _exit(128 + signal);
+    }
+    InterruptSignal = signal;
+}
+
 }  // namespace
+
+volatile sig_atomic_t InterruptSignal;
 
 const char* ExceptionName(ExceptionKind kind) {
     return ExceptionNames[kind < ExceptionKindCount ? kind : ExceptionUnspecified];
@@ -139,7 +208,16 @@ void AppendErrorTrapperDetails() {
 
 void ShowErrorTrapperBox() {
     AppendErrorTrapperDetails();
+    if (InterruptSignal != 0) {   // nobody is waiting for a box: the text goes to stderr only
+        WriteSignalSafe(ErrorCaption);
+        WriteSignalSafe(": ");
+        WriteSignalSafe(ErrorText);
+        WriteSignalSafe("\n");
+        return;
+    }
+    BoxShowing = 1;
     Host->messageBox(ErrorCaption, ErrorText, HostMessageBoxIconError);
+    BoxShowing = 0;
 }
 
 void ReportException(ExceptionKind kind) {
@@ -162,4 +240,8 @@ void InstallCrashHandlers() {
     sigemptyset(&action.sa_mask);
     for (int signal : CrashSignals) sigaction(signal, &action, nullptr);
     std::set_terminate(OnTerminate);
+    struct sigaction interrupt{};
+    interrupt.sa_handler = OnInterruptSignal;
+    sigemptyset(&interrupt.sa_mask);
+    for (int signal : InterruptSignals) sigaction(signal, &interrupt, nullptr);
 }

@@ -2,6 +2,7 @@
 // signal in it.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 
 enum ExceptionKind : std::uint8_t {
@@ -35,6 +36,13 @@ void ShowErrorTrapperBox();
 // the display. The caller ends the program.
 void ReportException(ExceptionKind kind);
 
-// Routes the fault signals (on an alternate stack) and std::terminate to ReportException; the
-// process then exits with ShellExitCrash. For the executables, not for test programs.
+// The fault signals (on an alternate stack) write the exception's name and ErrorText to stderr
+// with async-signal-safe calls and exit with ShellExitCrash; std::terminate goes to
+// ReportException and exits the same way. SIGINT and SIGTERM set InterruptSignal, which ends the
+// main loop in order (the shell then exits with 128 + the signal); one that arrives while the
+// error box is up, or a second one, ends the process at once. For the executables, not for test
+// programs.
 void InstallCrashHandlers();
+
+// The interrupt signal received (0: none).
+extern volatile sig_atomic_t InterruptSignal;

@@ -149,7 +149,7 @@ void Close(std::int32_t outcome, const char* path) {
     Outcome = outcome;
     CopyBounded(OutcomePath, sizeof OutcomePath, path);
     Chooser = FileChooserState{};
-    FullRedrawRequested = 1;
+    MarkWholeScreenDirty();
     RefreshOverlayCursor();
 }
 
@@ -323,7 +323,7 @@ bool OpenFileChooser(const FileChooserRequest& request) {
     }
     Chooser.field.accepts = AcceptsNameCharacter;
     SetEditFieldText(Chooser.field, request.fileName, EditFieldCapacity, EditFieldCapacity - 1);
-    FullRedrawRequested = 1;
+    MarkWholeScreenDirty();
     return true;
 }
 

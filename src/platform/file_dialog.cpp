@@ -3,6 +3,8 @@
 #include "platform/file_dialog.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,9 +19,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/display.h"
+#include "platform/error_trapper.h"
 #include "platform/file_chooser.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/shell.h"
+#include "platform/window_proc.h"
 
 extern char** environ;
 
@@ -85,6 +91,29 @@ bool DesktopHasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+constexpr std::uint32_t DialogPassMs = 30;
+
+// One pass of the main loop's screen work while another program's dialog is up: window messages
+// go to the window procedure except input, which belongs to the dialog; the screen is updated.
+// True when the player or the system asked to quit.
+bool ServiceWindowDuringDialog() {
+    WindowMessage message;
+    bool quit = InterruptSignal != 0;
+    while (Host->nextMessage(message)) {
+        if (message.kind == WindowMessageQuit) {
+            quit = true;
+            continue;
+        }
+        bool input = IsMouseMessage(message.kind) || message.kind == WindowMessageKeyDown ||
+                     message.kind == WindowMessageKeyUp || message.kind == WindowMessageChar ||
+                     message.kind == WindowMessageSysKeyDown || message.kind == WindowMessageSysKeyUp;
+        if (!input) DispatchWindowMessage(message);
+    }
+    if (DisplayReady) UpdateScreen();
+    if (quit) RequestQuit();
+    return quit;
+}
+
 // 1 chosen, 0 cancelled, -1 zenity could not be run or failed by itself.
 std::int32_t RunZenity(const ZenityArguments& arguments, char* chosen, std::size_t capacity) {
     char program[PATH_MAX];
@@ -106,7 +135,18 @@ std::int32_t RunZenity(const ZenityArguments& arguments, char* chosen, std::size
     }
     char answer[PATH_MAX + 2];
     std::size_t got = 0;
+    bool quit = false;
     for (;;) {
+        // The window is kept serviced while the dialog is up: painted, sized, and its quit heard.
+        pollfd waiting{.fd = output[0], .events = POLLIN, .revents = 0};
+        int ready = poll(&waiting, 1, static_cast<int>(DialogPassMs));
+        if (ready == 0 || (ready < 0 && errno == EINTR)) {
+            if (!quit && ServiceWindowDuringDialog()) {
+                quit = true;
+                kill(child, SIGTERM);   // the answer no longer matters
+            }
+            continue;
+        }
         char scratch[512];
         ssize_t count = read(output[0], scratch, sizeof scratch);
         if (count < 0 && errno == EINTR) continue;
@@ -120,6 +160,7 @@ std::int32_t RunZenity(const ZenityArguments& arguments, char* chosen, std::size
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (quit) return 0;
     if (!WIFEXITED(status)) return -1;
     if (WEXITSTATUS(status) == 1) return 0;
     if (WEXITSTATUS(status) != 0) return -1;
@@ -199,7 +240,12 @@ std::int32_t RunFileDialog(std::int32_t mode, const char* title, char* path, std
         std::snprintf(startPath, sizeof startPath, "%s%s%s", folder, needsSlash ? "/" : "", split.fileName);
         ZenityArguments arguments;
         if (BuildZenityArguments(mode, title, startPath, pattern, filterName, arguments)) {
+            // A full-screen window would hide the dialog: the window leaves full screen meanwhile.
+            Host->suspendFullScreen(true);
+            MarkWholeScreenDirty();
             outcome = RunZenity(arguments, chosen, sizeof chosen);
+            Host->suspendFullScreen(false);
+            MarkWholeScreenDirty();
         }
     }
     if (outcome < 0) {

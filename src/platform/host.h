@@ -119,6 +119,9 @@ struct HostBackend {
     void (*messageBox)(const char* caption, const char* text, HostMessageBoxIcon icon) = nullptr;
     // 1 chosen (the host path in `path`), 0 cancelled, -1 no dialog on this host.
     std::int32_t (*runFileDialog)(const HostFileDialogRequest& request, char* path, std::size_t capacity) = nullptr;
+    // True: a full-screen window leaves full screen (so that another program's dialog shows over
+    // it); false: it goes back. Nothing for a window that was not opened full screen.
+    void (*suspendFullScreen)(bool suspended) = nullptr;
     bool (*openProgressWindow)(const char* title) = nullptr;
     void (*setProgress)(std::int32_t position, std::int32_t maximum) = nullptr;
     void (*closeProgressWindow)() = nullptr;
@@ -145,7 +148,7 @@ constexpr bool IsCompleteHost(const HostBackend& host) {
            host.desktopMode && host.listDisplayModes && host.openWindow && host.closeWindow &&
            host.setPalette && host.present && host.getCursorScreenPos && host.setCursorScreenPos &&
            host.setMouseCapture && host.setRelativeMouse && host.createCursor && host.setCursor &&
-           host.messageBox && host.runFileDialog && host.openProgressWindow && host.setProgress &&
+           host.messageBox && host.runFileDialog && host.suspendFullScreen && host.openProgressWindow && host.setProgress &&
            host.closeProgressWindow && host.audioDeviceCount && host.audioDeviceName && host.openAudio &&
            host.closeAudio && host.lockAudio && host.unlockAudio && host.startTimer && host.stopTimer;
 }

@@ -9,23 +9,10 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
     HookSlotWindowColourShade,                   // ui: the window manager's shade table
     HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
-    HookSlotScreenInvalidateScreenRect,          // ui: the redraw grid's blocks marked
     HookSlotScreenLayOutMainWindows,             // ui
-    HookSlotScreenRepositionOffscreenWindows,    // ui
-    HookSlotScreenForEachVisibleViewportPart,    // ui: the screen split around the windows
-    HookSlotWeatherInvalidateScreen,             // ui
-    HookSlotCommandFindViewCentreLand,           // ui: the main view
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotInvalidateTile,                      // render: the viewports over the tile
-    HookSlotWorldInvalidateTile,                 // ui: the window manager's redraws
-    HookSlotWorldInvalidateTileHeights,          // ui
-    HookSlotWorldInvalidateTileHeightsSmall,     // ui
-    HookSlotWorldInvalidateTileHeightsLarge,     // ui
-    HookSlotWorldInvalidateSprite,               // ui
-    HookSlotWorldInvalidateSpriteNear,           // ui
-    HookSlotEffectSoundAt,                       // ui: the sound logic plays a one-shot sound at a map point
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
@@ -49,11 +36,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterWall,                  // render
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
-    HookSlotViewportAtScreen,                    // ui: the window manager
-    HookSlotViewportSavedView,                   // ui
-    HookSlotViewportSetSavedView,                // ui
-    HookSlotViewportInvalidateWindow,            // ui
-    HookSlotViewportSendViewRotated,             // ui
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
     HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window

@@ -83,7 +83,7 @@ void ClosePrompt(PromptResult result) {
     if (Prompt.result) *Prompt.result = result;
     if (Prompt.done) *Prompt.done = 1;
     Prompt = PromptDialogState{};
-    FullRedrawRequested = 1;
+    MarkWholeScreenDirty();
     RefreshOverlayCursor();
 }
 
@@ -209,7 +209,7 @@ std::int32_t OpenPromptDialog(const char* title, const char* prompt, char* text,
     Prompt.field.accepts = AcceptsTyping;
     SetEditFieldText(Prompt.field, text, limit, static_cast<std::int32_t>(limit > 0 ? limit - 1 : 0));
     if (done) *done = 0;
-    FullRedrawRequested = 1;
+    MarkWholeScreenDirty();
     RefreshOverlayCursor();
     return 1;
 }

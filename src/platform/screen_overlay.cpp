@@ -128,6 +128,11 @@ bool FilterScreenOverlayMessage(const WindowMessage& message) {
     return taken || (modalOpen && IsInputMessage(message.kind));
 }
 
+bool AnyScreenOverlayOpen() {
+    return std::any_of(std::begin(ScreenOverlays), std::end(ScreenOverlays),
+                       [](const ScreenOverlayRow& row) { return row.isOpen(); });
+}
+
 void InstallScreenOverlayFilter() { WindowMessageFilter = FilterScreenOverlayMessage; }
 
 void GetOverlayScreenSize(std::int32_t& width, std::int32_t& height) {

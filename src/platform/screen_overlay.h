@@ -18,6 +18,9 @@ WindowRect DrawScreenOverlays(const OverlayFrame& frame);
 // the game drew it.
 void RestoreUnderScreenOverlays(const OverlayFrame& frame);
 
+// True while an overlay is open (and so drawn at every present).
+bool AnyScreenOverlayOpen();
+
 // The WindowMessageFilter while overlays exist: true when an overlay took the message.
 bool FilterScreenOverlayMessage(const WindowMessage& message);
 // Makes FilterScreenOverlayMessage the shell's WindowMessageFilter (the overlays do it on opening).

@@ -16,7 +16,8 @@ PromptButtonTextsRecord PromptButtonTexts;
 namespace {
 
 constexpr const char* SetupFileName = "vellorama-setup.ini";
-constexpr int LineCapacity = 2048;
+constexpr std::size_t LineCapacity = 2048;
+constexpr std::size_t MaxSetupFileBytes = 64 * 1024;
 
 char* Trim(char* text) {
     while (*text == ' ' || *text == '\t') {
@@ -115,15 +116,30 @@ std::int32_t ReadSetupFile(const char* hostPath, SetupRegistryRecord* record, co
     } else if (!getcwd(setupFolder, sizeof setupFolder)) {
         setupFolder[0] = '\0';
     }
+    // The whole file is read first, bounded: a device or a file without end is no setup file.
+    static char contents[MaxSetupFileBytes + 1];
+    std::size_t size = std::fread(contents, 1, sizeof contents, file);
+    bool readWhole = !std::ferror(file) && size <= MaxSetupFileBytes;
+    std::fclose(file);
+    if (!readWhole) {
+        std::fprintf(stderr, "vellorama: %s is not a setup file (longer than %zu bytes, or unreadable); ignored\n",
+                     hostPath, MaxSetupFileBytes);
+        return 0;
+    }
     bool inOurSection = true;
-    bool skippingLongLine = false;
-    char line[LineCapacity];
-    while (std::fgets(line, sizeof line, file)) {
-        bool complete = std::strchr(line, '\n') != nullptr || std::feof(file);
-        if (skippingLongLine || !complete) {
-            skippingLongLine = !complete;   // a line too long for any value is ignored whole
+    for (std::size_t start = 0; start < size;) {
+        const char* newline = static_cast<const char*>(std::memchr(contents + start, '\n', size - start));
+        std::size_t end = newline ? static_cast<std::size_t>(newline - contents) : size;
+        std::size_t length = end - start;
+        const char* begin = contents + start;
+        start = end + 1;
+        // A line too long for any value, or with a zero byte in it, is ignored whole.
+        if (length >= LineCapacity || std::memchr(begin, '\0', length)) {
             continue;
         }
+        char line[LineCapacity];
+        std::memcpy(line, begin, length);
+        line[length] = '\0';
         char* text = Trim(line);
         if (*text == '\0' || *text == ';' || *text == '#') {
             continue;
@@ -143,7 +159,6 @@ std::int32_t ReadSetupFile(const char* hostPath, SetupRegistryRecord* record, co
         *equals = '\0';
         StoreValue(Trim(text), Trim(equals + 1), record, setupFolder);
     }
-    std::fclose(file);
     return 1;
 }
 

@@ -82,6 +82,7 @@ ShellExitCode RunShellSteps(const char* commandLine) {
     ReleaseDisplayLibrary();
     if (ErrorPending) ShowErrorTrapperBox();
     Host->stop();
+    if (InterruptSignal != 0) return static_cast<ShellExitCode>(128 + InterruptSignal);
     return ErrorPending ? ShellExitFatalError : ShellExitNormal;
 }
 
@@ -122,6 +123,7 @@ bool PumpMessages() {
         DispatchWindowMessage(message);
     }
     PollDirectInputDevices();
+    if (InterruptSignal != 0) QuitRequested = 1;
     return QuitRequested == 0;
 }
 
@@ -133,6 +135,7 @@ void ResetShellState() {
     std::memset(ErrorDiagnosticWords, 0, sizeof ErrorDiagnosticWords);
     ErrorTrapperActivity = ErrorLocationGame;
     QuitRequested = 0;
+    InterruptSignal = 0;
     LocalClock = {};
     CommandLine = "";
     CloseRequested = 0;

@@ -86,6 +86,7 @@ enum ShellExitCode : int {
     ShellExitFatalError = 1,   // the game ended on a fatal error, shown in the error box
     ShellExitCrash = 2,        // an exception or a fault signal, named in the error box
     ShellExitNoHost = 3,       // the host backend could not start
+    // 128 + the signal: SIGINT or SIGTERM ended the main loop (see InterruptSignal)
 };
 
 // The whole program on the chosen Host: start-up, the main loop until quit, shut-down and the

@@ -43,6 +43,10 @@ bool FindLockFolder(char* folder, std::size_t capacity) {
     return IsPrivateFolder(folder);
 }
 
+// The lock this process took: a second check of it in the same process (a restart of the game
+// inside one process, as the tests do) finds it ours, not another instance's.
+char HeldLockPath[PATH_MAX];
+
 }  // namespace
 
 std::int32_t CheckSingleInstance(const char* name) {
@@ -55,6 +59,9 @@ std::int32_t CheckSingleInstance(const char* name) {
     if (length <= 0 || length >= static_cast<int>(sizeof path) || std::strchr(name, '/')) {
         return 0;
     }
+    if (std::strcmp(path, HeldLockPath) == 0) {
+        return 0;
+    }
     int descriptor = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         return 0;
@@ -64,5 +71,6 @@ std::int32_t CheckSingleInstance(const char* name) {
         close(descriptor);
         return heldElsewhere ? 1 : 0;
     }
+    std::memcpy(HeldLockPath, path, static_cast<std::size_t>(length) + 1);
     return 0;   // the descriptor stays open: the lock lasts until the process ends
 }

@@ -50,7 +50,7 @@ WindowProcResult ActivateApp(const WindowMessage& message) {
     if (message.active) {
         AcquireInputDevices();
         RestoreSampleBuffers();
-        FullRedrawRequested = 1;   // the whole client area is dirty
+        MarkWholeScreenDirty();
     } else {
         LoseInputDevices();
     }
@@ -136,7 +136,7 @@ WindowProcResult RightUp(const WindowMessage& m) { return Button(m, RightButtonH
 
 WindowProcResult RealizePalette() {
     RealizeDisplayPalette();
-    FullRedrawRequested = 1;
+    MarkWholeScreenDirty();
     return Handled(1);
 }
 

@@ -3,7 +3,7 @@
 
 #include "rides/track_element.h"
 #include "rides/track_piece.h"
-#include "world/map_selection.h"
+#include "world/invalidation.h"
 #include "world/map_store.h"
 
 namespace {
@@ -180,7 +180,7 @@ bool FindTrackPieceOrigin(int x, int y, int z, int piece, int direction, std::ui
         if (options & TrackOriginSetHighlight) SetTrackHighlighted(element, true);
         if (options & TrackOriginSetColourScheme) SetTrackColourScheme(element, colourScheme);
         const TrackDelta o = RotateTrackOffset(row.blocks[i].x, row.blocks[i].y, direction);
-        InvalidateTileRoutine(originX + o.x, originY + o.y);
+        WorldInvalidation.tile(originX + o.x, originY + o.y);
     }
     if (origin) {
         *origin = {.x = originX, .y = originY, .z = elements[0]->baseHeight * 4,

@@ -76,7 +76,7 @@ void UpdateCrashParticle(MiscSpriteRecord& particle) {
     int z = StepFixed(particle.header.z, particle.fraction.fractionZ, particle.velocityZ);
     const LandHeight land = GetLandHeight(x, y);
     if (land.waterZ != 0 && oldZ >= land.waterZ && land.waterZ >= z) {
-        EffectSoundAtRoutine(SoundCrashSplash, x, y, land.waterZ);
+        PlayEffectSound(SoundCrashSplash, x, y, land.waterZ);
         CreateCrashSplash(x, y, land.waterZ);
         FreeEffect(particle);
         return;
@@ -118,11 +118,13 @@ void UpdateBalloon(MiscSpriteRecord& balloon) {
 // A kind from a damaged save: gone at its first update.
 void UpdateUnknownEffect(MiscSpriteRecord& sprite) { FreeEffect(sprite); }
 
-void NoEffectSound(std::uint16_t, int, int, int) {}
-
 }  // namespace
 
-void (*EffectSoundAtRoutine)(std::uint16_t sound, int x, int y, int z) = NoEffectSound;
+void (*EffectSoundRoutine)(std::uint16_t sound, SoundPlace place) = PlaySoundAt;
+
+void PlayEffectSound(std::uint16_t sound, int x, int y, int z) {
+    EffectSoundRoutine(sound, SoundPlace{.x = x, .y = y, .z = z, .onMap = 1});
+}
 
 const MiscSpriteTypeRow MiscSpriteTypes[MiscSpriteTypeCount] = {
     {.halfWidth = 20, .heightAbove = 18, .heightBelow = 16, .zOffset = 0, .update = UpdateRisingParticle},
@@ -214,7 +216,7 @@ void CreateBalloon(int x, int y, int z, std::uint8_t colour, bool popping) {
 void StartBalloonPopping(MiscSpriteRecord& balloon) {
     balloon.effectTimer = 1;
     balloon.effectFrame = 0;
-    EffectSoundAtRoutine(SoundBalloonPop, balloon.header.x, balloon.header.y, balloon.header.z);
+    PlayEffectSound(SoundBalloonPop, balloon.header.x, balloon.header.y, balloon.header.z);
 }
 
 void CreateFountainJet(int x, int y, int z, int direction, std::uint8_t flags, std::uint16_t jumpCount) {

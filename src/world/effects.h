@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "core/pending_steps.h"
 #include "core/records/map_element.h"
 #include "core/records/sprite_views.h"
 #include "draw/text_format.h"
@@ -55,9 +56,10 @@ inline constexpr int WaterBirdStartZ = 496;
 // Sounds the effects play.
 inline constexpr std::uint16_t SoundCrashSplash = 17;
 inline constexpr std::uint16_t SoundBalloonPop = 33;
-// Plays a one-shot sound at a map point. Filled with FillHook, slot HookSlotEffectSoundAt
-// (platform/hook_slots.h); silent until then.
-extern void (*EffectSoundAtRoutine)(std::uint16_t sound, int x, int y, int z);
+// The sound logic's PlaySoundAt (core/pending_steps.h until it lands), at a map point; tests put
+// their own routine here to hear what plays.
+extern void (*EffectSoundRoutine)(std::uint16_t sound, SoundPlace place);
+void PlayEffectSound(std::uint16_t sound, int x, int y, int z);
 
 // ---- Constant tables ---------------------------------------------------------------------------
 

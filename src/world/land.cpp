@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/command_error.h"
+#include "world/invalidation.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
 
@@ -179,7 +180,7 @@ void UpdateParkFences(int worldX, int worldY) {
     }
     if (after != before) {
         surface->data[3] = after;
-        InvalidateTileRoutine(worldX & -TileSize, worldY & -TileSize);
+        WorldInvalidation.tile(worldX & -TileSize, worldY & -TileSize);
     }
 }
 

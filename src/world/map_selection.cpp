@@ -2,19 +2,12 @@
 #include "world/map_selection.h"
 
 #include "core/records/map_element.h"
+#include "world/invalidation.h"
 
 std::uint16_t MapSelectionFlags = 0;
 std::uint8_t MapSelectionType = 0;
 MapSelectionArea MapSelectionRect = {};
 MapSelectionTile MapSelectionTiles[MapSelectionTileSlots + 1] = {{.x = MapSelectionListEnd, .y = 0}};
-
-namespace {
-
-void InvalidateNothing(int, int) {}
-
-}  // namespace
-
-void (*InvalidateTileRoutine)(int worldX, int worldY) = InvalidateNothing;
 
 void InvalidateSelectionArea() {
     if ((MapSelectionFlags & MapSelectionFlagArea) == 0) {
@@ -22,7 +15,7 @@ void InvalidateSelectionArea() {
     }
     for (int x = MapSelectionRect.x1; x <= MapSelectionRect.x2; x += TileSize) {
         for (int y = MapSelectionRect.y1; y <= MapSelectionRect.y2; y += TileSize) {
-            InvalidateTileRoutine(x, y);
+            WorldInvalidation.tile(x, y);
         }
     }
 }
@@ -36,7 +29,7 @@ void InvalidateSelectionList() {
         if (tile.x == MapSelectionListEnd) {
             return;
         }
-        InvalidateTileRoutine(tile.x, tile.y);
+        WorldInvalidation.tile(tile.x, tile.y);
     }
 }
 
@@ -45,5 +38,4 @@ void ResetMapSelection() {
     MapSelectionType = 0;
     MapSelectionRect = {};
     MapSelectionTiles[0] = {.x = MapSelectionListEnd, .y = 0};
-    InvalidateTileRoutine = InvalidateNothing;
 }

@@ -38,14 +38,10 @@ struct MapSelectionTile {
 };
 extern MapSelectionTile MapSelectionTiles[MapSelectionTileSlots + 1];   // room for the end entry
 
-// Redraws one tile (world units of its corner); the window manager fills it at start.
-// Filled with FillHook, slot HookSlotInvalidateTile (platform/hook_slots.h).
-extern void (*InvalidateTileRoutine)(int worldX, int worldY);
-
 // Invalidate every tile of the rectangle / of the list, when that part of the selection is shown.
 // Every tool calls them before it changes the selection.
 void InvalidateSelectionArea();
 void InvalidateSelectionList();
 
-// No selection shown, an empty list, and the no-op redraw routine.
+// No selection shown and an empty list.
 void ResetMapSelection();

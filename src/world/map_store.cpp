@@ -32,7 +32,26 @@ int RunLength(const MapElement* first, const MapElement* end) {
     return 0;
 }
 
-bool HasRoom(int slotsNeeded) { return StoreEnd() - MapElementsNextFree >= std::max(slotsNeeded, MapElementRoomSlots); }
+bool HasRoom(int slotsNeeded, int atLeast) { return StoreEnd() - MapElementsNextFree >= std::max(slotsNeeded, atLeast); }
+
+// Wins back room, the cheap way first, until `slotsNeeded` (at least `atLeast`) are free at the end.
+bool MakeRoom(int slotsNeeded, int atLeast) {
+    if (HasRoom(slotsNeeded, atLeast)) {
+        return true;
+    }
+    for (int step = 0; step < RoomDefragmentSteps; ++step) {
+        DefragmentMapStep();
+    }
+    if (HasRoom(slotsNeeded, atLeast)) {
+        return true;
+    }
+    CompactMapElements();
+    if (HasRoom(slotsNeeded, atLeast)) {
+        return true;
+    }
+    CommandErrorReason = TextLandscapeDataAreaFull;
+    return false;
+}
 
 void MarkFree(MapElement& element) { element.typeAndDirection = MapElementFreeMarker; }
 
@@ -99,27 +118,20 @@ bool CheckMapElementRuns(const MapElement (&elements)[MapElementSlots]) {
     return true;
 }
 
-bool CheckMapElementSpace(int slotsNeeded) {
-    if (HasRoom(slotsNeeded)) {
-        return true;
-    }
-    for (int step = 0; step < RoomDefragmentSteps; ++step) {
-        DefragmentMapStep();
-    }
-    if (HasRoom(slotsNeeded)) {
-        return true;
-    }
-    CompactMapElements();
-    if (HasRoom(slotsNeeded)) {
-        return true;
-    }
-    CommandErrorReason = TextLandscapeDataAreaFull;
-    return false;
+bool CheckMapElementSpace(int slotsNeeded) { return MakeRoom(slotsNeeded, MapElementRoomSlots); }
+
+bool CheckMapElementSpaceForInserts(int insertSlots) {
+    // Each insertion keeps the usual margin behind it, so the last one finds its room as well.
+    return MakeRoom(insertSlots + MapElementRoomSlots, MapElementRoomSlots);
+}
+
+int MapElementSlotsForInsert(int worldX, int worldY) {
+    return IsOnMap(worldX, worldY) ? RunLength(MapTilePointers[GetTileIndex(worldX, worldY)], StoreEnd()) + 1 : 0;
 }
 
 MapElement* InsertMapElement(int worldX, int worldY, int baseHeight, std::uint8_t flags) {
-    assert(IsOnMap(worldX, worldY) && baseHeight >= 0 && baseHeight <= 255);
-    if (!IsOnMap(worldX, worldY)) {
+    // Refused in every build: a command's coordinates come from the player and from files.
+    if (!IsOnMap(worldX, worldY) || baseHeight < 0 || baseHeight > 255) {
         return nullptr;
     }
     int tile = GetTileIndex(worldX, worldY);

@@ -52,8 +52,16 @@ bool CheckMapElementRuns(const MapElement (&elements)[MapElementSlots]);
 // Makes room for a new run of up to `slotsNeeded` elements (at least MapElementRoomSlots) at the
 // end of the store: defragments, then compacts when that is not enough. False when the map is
 // full; CommandErrorReason is then "Landscape data area full !" and no element changed.
-// Every routine that will insert calls it in its query pass.
+// Every routine that will insert calls it, or CheckMapElementSpaceForInserts, in its query pass.
 bool CheckMapElementSpace(int slotsNeeded = MapElementRoomSlots);
+
+// The slots one insertion into the tile at (worldX, worldY) takes at the end of the store (its run
+// relocated, one longer); 0 off the map.
+int MapElementSlotsForInsert(int worldX, int worldY);
+// The query pass of a command that inserts into several tiles: room for all of them (the sum of
+// MapElementSlotsForInsert over every insertion of its apply pass), so that the apply pass never
+// runs out halfway. The same failure as CheckMapElementSpace.
+bool CheckMapElementSpaceForInserts(int insertSlots);
 
 // Inserts an element into the tile whose corner is (worldX, worldY), after every element of the
 // tile with a base at or below `baseHeight`. Byte 1 = `flags` (the last bit managed here), base =

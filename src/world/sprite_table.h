@@ -1,5 +1,5 @@
 // The sprite table: claiming and freeing records, the six lists and the per-tile chains.
-// No drawing here (world/sprite_paint.h paints a tile's sprites).
+// No drawing here (render/sprite_paint.h paints a tile's sprites).
 #pragma once
 
 #include <cstdint>

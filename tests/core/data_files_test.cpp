@@ -30,6 +30,7 @@ bool IsFatal(Step step) {
 class DataFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        UsePrivateInstanceLockFolder();
         ResetShellState();
         ResetDataFileState();
         ResetGameConfig();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/saved_game.h"
+#include "platform/headless/headless_host.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -76,6 +79,15 @@ TEST_F(GameStartTest, FirstFrameStartsTheGameAndBeginsTheCursorProbe) {
     EXPECT_EQ(ErrorPending, 0u);
     EXPECT_EQ(ErrorTrapperActivity, ErrorLocationAfterFrame);
     EXPECT_EQ(GetMilliseconds(), 25u) << "the first frame is paced as well";
+
+    const HeadlessDevices& devices = HeadlessDeviceState();
+    EXPECT_EQ(devices.progressOpenings, 1u) << "the progress window shows while the images load";
+    EXPECT_STREQ(devices.progressTitle, "Initialising...");
+    EXPECT_EQ(devices.progressMaximum, 256);
+    EXPECT_EQ(devices.progressHighest, 255);
+    EXPECT_FALSE(devices.progressOpen);
+    EXPECT_STREQ(CurrentParkFilePath, SavedGamesFolder) << "the save dialog opens in the saved games";
+    EXPECT_NE(SavedGamesFolder[0], '\0');
 }
 
 TEST_F(GameStartTest, CursorProbeTakesEightyFramesAndIsKept) {

@@ -308,6 +308,26 @@ TEST_F(SavedGameTest, RefusedFilesLeaveTheParkOrGoToTheTitle) {
         {.what = "a winner's name without its zero",
          .breakBlock = [](auto& block) { std::memset(block.completedByName, 'A', sizeof block.completedByName); }},
         {.what = "a climate outside the table", .breakBlock = [](auto& block) { block.weatherState.climate = 3; }},
+        {.what = "a negative loan", .breakBlock = [](auto& block) { block.parkLoan = -1; }},
+        {.what = "a saved view zoomed past the furthest zoom", .breakBlock = [](auto& block) { block.savedView.zoom = 3; }},
+        {.what = "a saved view in a fifth rotation", .breakBlock = [](auto& block) { block.savedView.rotation = 4; }},
+        {.what = "the furthest zoom in the last rotation",
+         .breakBlock = [](auto& block) { block.savedView = {.x = 100, .y = 100, .zoom = 2, .rotation = 3}; },
+         .expect = Loads, .reason = 0},
+        {.what = "an animation of an unknown kind",
+         .breakBlock = [](auto& block) {
+             block.mapAnimationCount = 1;
+             block.mapAnimations[0] = {.baseHeight = 2, .kind = MapAnimationKindCount, .x = 64, .y = 64};
+         }},
+        {.what = "an unknown kind past the count, never read",
+         .breakBlock = [](auto& block) {
+             block.mapAnimationCount = 0;
+             block.mapAnimations[0] = {.baseHeight = 2, .kind = MapAnimationKindCount, .x = 64, .y = 64};
+         },
+         .expect = Loads, .reason = 0},
+        {.what = "a tile-upkeep cursor off the map", .breakBlock = [](auto& block) { block.tileUpkeepCursor = 16'384; }},
+        {.what = "the last tile-upkeep cursor", .breakBlock = [](auto& block) { block.tileUpkeepCursor = 16'383; },
+         .expect = Loads, .reason = 0},
         {.what = "a locked scenario slot", .lockBits = 1u << 3, .expect = Title, .reason = TextNoAccessToScenario},
         {.what = "slot 35, whose lock is never tested",
          .breakBlock = [](auto& block) { block.scenarioNumber = 35; }, .lockBits = 0xFFFF'FFFF, .expect = Loads,
@@ -547,8 +567,14 @@ TEST_F(SavedGameTest, DialogsAskThePlatformAndKeepTheChoice) {
     answer = "/saves/new.SV4";
     EXPECT_TRUE(ShowSaveGameDialog());
     EXPECT_STREQ(FileNameBuffer, "/saves/new.SV4");
+    answer = "/saves/My Park";
+    EXPECT_TRUE(ShowSaveGameDialog());
+    EXPECT_STREQ(FileNameBuffer, "/saves/My Park.SV4") << "a name without an extension is a saved game's";
+    answer = "/saves.old/My Park";
+    EXPECT_TRUE(ShowLoadGameDialog());
+    EXPECT_STREQ(FileNameBuffer, "/saves.old/My Park") << "a file to load is taken as chosen";
 
-    ASSERT_EQ(asked.size(), 3u);
+    ASSERT_EQ(asked.size(), 5u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(asked[i].mode, ParkFileDialogOpen);
         EXPECT_EQ(asked[i].title, "Load Game");
@@ -559,8 +585,8 @@ TEST_F(SavedGameTest, DialogsAskThePlatformAndKeepTheChoice) {
     EXPECT_EQ(asked[2].mode, ParkFileDialogSave);
     EXPECT_EQ(asked[2].title, "Save Game");
     EXPECT_EQ(asked[2].path, "\\Saved Games\\Crumbly Woods.SV4");
-    const std::vector<std::string> paused = {"PauseSounds", "ResumeSounds", "PauseSounds", "ResumeSounds",
-                                             "PauseSounds", "ResumeSounds"};
+    std::vector<std::string> paused;
+    for (int i = 0; i < 5; ++i) paused.insert(paused.end(), {"PauseSounds", "ResumeSounds"});
     EXPECT_EQ(LoadLog, paused);
 }
 

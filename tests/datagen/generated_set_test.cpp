@@ -58,6 +58,7 @@ protected:
     static void TearDownTestSuite() { Root.reset(); }
 
     void SetUp() override {
+        UsePrivateInstanceLockFolder();
         ASSERT_TRUE(Generated);
         ResetShellState();
         ResetDataFileState();

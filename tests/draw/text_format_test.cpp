@@ -191,13 +191,13 @@ TEST_F(TextFormatTest, NestingIsCapped) {
 TEST_F(TextFormatTest, OutputStopsAtTheCallersCapacity) {
     std::uint8_t out[8];
     std::memset(out, 0xEE, sizeof out);
-    EXPECT_EQ(FormatText(828, TextFormatArgs, out, 5), out + 4);   // "Window Title - ..."
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(out)), "Wind");
+    EXPECT_EQ(FormatText(2, TextFormatArgs, out, 5), out + 4);   // "Wooden Roller Coaster"
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out)), "Wood");
     EXPECT_EQ(out[5], 0xEE);
-    EXPECT_EQ(FormatText(828, TextFormatArgs, out, 1), out);
+    EXPECT_EQ(FormatText(2, TextFormatArgs, out, 1), out);
     EXPECT_EQ(out[0], 0);
     out[0] = 0xEE;
-    EXPECT_EQ(FormatText(828, TextFormatArgs, out, 0), out);
+    EXPECT_EQ(FormatText(2, TextFormatArgs, out, 0), out);
     EXPECT_EQ(out[0], 0xEE);
     // A control sequence goes in whole or not at all; numbers may be cut.
     EXPECT_EQ(FormatNotation("ab{23}{1}{2}{3}{4}c", Args(), 6), "ab");

@@ -14,7 +14,7 @@ namespace {
 struct QuotedText {
     int id;
     const char* text;    // as quoted, in the table's notation
-    bool errorText;      // quoted without the error window's leading font and colour bytes
+    bool errorText;      // quoted without the leading font and colour bytes of error and tooltip texts
 };
 
 // Every text the game's design gives with its id, written out by hand: single quotations, lists
@@ -106,8 +106,8 @@ constexpr QuotedText QuotedTexts[] = {
     {823, "{142}{173}", false},
     {824, "Chosen name in use already", true},
     {825, "Too many names defined", true},
-    {827, "Close Window", false},
-    {828, "Window Title - Drag this to move window", false},
+    {827, "Close Window", true},
+    {828, "Window Title - Drag this to move window", true},
     {832, "{142}Vellorama", false},
     {836, "Game Initialization Failed", false},
     {837, "Unable to start game in a minimized state", false},
@@ -308,7 +308,7 @@ constexpr QuotedText QuotedTexts[] = {
     {2141, "Research", false},
     {2142, "Loan Interest", false},
     {2156, "{10}", false},
-    {2168, "Show information about the subject of this message", false},
+    {2168, "Show information about the subject of this message", true},
     {2180, "Roman Colosseum", false},
     {2181, "Terraced House", false},
     {2182, "Sphinx", false},
@@ -724,6 +724,20 @@ constexpr QuotedText QuotedTexts[] = {
 };
 
 constexpr const char* ErrorTextPrefix = "{10}{142}";
+
+// The texts the design quotes as tooltips (of the land, water, banner, path and scenery tools,
+// the shortcut, options, guest, park, finance, research, staff, ride and news windows, and every
+// caption and close box).
+constexpr int TooltipTextIds[] = {
+    104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117,
+    118, 119, 130, 131, 144, 145, 151, 154, 155, 156, 157, 164, 165, 166,
+    167, 168, 169, 170, 173, 174, 175, 176, 177, 179, 186, 188, 229, 231,
+    234, 341, 342, 343, 344, 345, 346, 381, 397, 398, 399, 400, 401, 402,
+    403, 404, 435, 436, 437, 438, 439, 460, 473, 474, 486, 493, 494, 495,
+    496, 501, 503, 504, 505, 601, 827, 828, 860, 861, 862, 864, 865, 873,
+    875, 876, 2168, 2236, 2238, 2242, 2243, 2244, 2245, 2246, 2247, 2248, 2249, 2250,
+};
+
 constexpr const char* ThoughtPrefix = "{10}{180}";
 
 // Ids whose text is empty on purpose: the empty reason text, the two unnamed ride types and the
@@ -758,6 +772,13 @@ TEST(TextTable, EveryQuotedTextIsPresentWithItsId) {
         SCOPED_TRACE(quoted.id);
         const std::string expected = Canonical(std::string(quoted.errorText ? ErrorTextPrefix : "") + quoted.text);
         EXPECT_EQ(Stored(quoted.id), expected);
+    }
+}
+
+TEST(TextTable, EveryTooltipBeginsWithItsFontAndColour) {
+    for (const int id : TooltipTextIds) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Stored(id).rfind(Canonical(ErrorTextPrefix), 0), 0u) << Stored(id);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/host.h"
 #include "support/playable_park.h"
+#include "ui/ui_install.h"
 #include "world/map_store.h"
 #include "world/world_install.h"
 
@@ -160,6 +161,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Host = &HeadlessHost;
     HeadlessReset();
     InstallWorld();
+    InstallUi();
     InstallPark();
     if (!mkdtemp(Folder)) Fail("mkdtemp failed");
     std::snprintf(ParkPath, sizeof ParkPath, "%s/park.SV4", Folder);

@@ -4,10 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "draw/config_block.h"
+#include "platform/single_instance.h"
 #include "support/data_set.h"
 #include "support/image_set.h"
 #include "support/temp_folder.h"
@@ -24,6 +26,7 @@ struct Outcome {
 
 // Runs the built runner with the arguments, its output into files of the folder.
 Outcome RunRunner(const TempFolder& folder, std::vector<std::string> arguments) {
+    UsePrivateInstanceLockFolder();
     arguments.insert(arguments.begin(), VELLORAMA_HEADLESS_RUNNER);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -67,7 +70,7 @@ TEST(HeadlessRunner, RunsAHundredFramesAndSaysSo) {
 TEST(HeadlessRunner, RunsTheIntroThenTicksOnTheTitleScreen) {
     TempFolder folder;
     WriteInstallRoot(folder.path(), MinimalImageSet());
-    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "1000"});
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "1000", "--save-settings"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     // One frame starts the game and the cursor probe, 80 probe (the last also starts the intro),
     // the intro takes 703, and each of the 217 frames left runs one tick of its 25 ms.
@@ -83,6 +86,19 @@ TEST(HeadlessRunner, AMissingDataSetIsAFatalError) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.out, "frames=1 ticks=0 exit=fatal-error\n");
     EXPECT_NE(outcome.err.find("Missing or inaccessible data file"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("/Data/ZPG1.DAT: missing"), std::string::npos) << "the log names the file and why";
+}
+
+TEST(HeadlessRunner, ADataFileOfTheWrongSizeIsNamedWithItsSize) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    std::filesystem::resize_file(folder.File("Data/ZPS1.DAT"), 10);
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "10"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("Game Initialization Failed: Missing or inaccessible data file"), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("/Data/ZPS1.DAT: readable, but the wrong size: 10 bytes where"), std::string::npos)
+        << outcome.err;
 }
 
 TEST(HeadlessRunner, AScriptedQuitEndsTheRunBeforeItsFrame) {
@@ -113,4 +129,100 @@ TEST(HeadlessRunner, BadUseIsRefusedWithAReason) {
         EXPECT_EQ(outcome.exitCode, 4);
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
     }
+}
+
+TEST(HeadlessRunner, AKeyOrALeftClickSkipsTheIntro) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    for (const char* input : {"key SPACE", "click left 100 100"}) {
+        SCOPED_TRACE(input);
+        WriteScript(folder, std::string("frame 100 ") + input + "\n");
+        Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "300", "--events", folder.File("events.txt")});
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        // The probe's 81 frames, 19 of the intro, two to close it, then a tick each frame.
+        EXPECT_EQ(outcome.out, "frames=300 ticks=198 exit=frame-limit\n");
+    }
+}
+
+TEST(HeadlessRunner, ASecondInstanceStopsWithItsErrorWhileTheFirstRuns) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    Outcome first = RunRunner(folder, {"--root", folder.path(), "--frames", "2"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    // This process holds the game's lock as a running game does.
+    ASSERT_EQ(CheckSingleInstance("Vellorama"), 0);
+    Outcome second = RunRunner(folder, {"--root", folder.path(), "--frames", "10"});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.out, "frames=1 ticks=0 exit=fatal-error\n");
+    EXPECT_NE(second.err.find("Game Initialization Failed: Another instance of Vellorama is already running"),
+              std::string::npos)
+        << second.err;
+}
+
+TEST(HeadlessRunner, WritesNoSettingsIntoTheRootUnlessAsked) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "100"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Data/GAME.CFG")));
+}
+
+TEST(HeadlessRunner, TheRootGivenWinsOverAnExportedSetupFile) {
+    TempFolder folder;
+    TempFolder other;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    std::string text = "Path=" + other.path() + "\nSetupPath=" + other.path() + "\n";
+    WriteWholeFile(other.File("setup.ini"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    setenv("VELLORAMA_SETUP", other.File("setup.ini").c_str(), 1);
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "2"});
+    unsetenv("VELLORAMA_SETUP");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+TEST(HeadlessRunner, WithoutARootItRunsOnTheBuildsDataAndSaysHowItStops) {
+    TempFolder folder;
+    WriteScript(folder, "frame 3 quit\n");
+    Outcome outcome = RunRunner(folder, {"--events", folder.File("events.txt")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "frames=2 ticks=0 exit=quit\n");
+    EXPECT_NE(outcome.err.find("no --frames given: runs until the game or the script quits"), std::string::npos)
+        << outcome.err;
+}
+
+TEST(HeadlessRunner, HelpPrintsTheUsage) {
+    TempFolder folder;
+    Outcome outcome = RunRunner(folder, {"--help"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out.rfind("usage: vellorama-headless", 0), 0u) << outcome.out;
+}
+
+TEST(HeadlessRunner, ScriptsAndPngPathsThatCannotServeAreRefusedBeforeTheRun) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    WriteScript(folder, "frame 1 quit\n");
+    std::filesystem::create_directory(folder.File("folder.txt"));
+    struct Case { std::vector<std::string> arguments; const char* reason; };
+    const Case cases[] = {
+        {{"--events", folder.File("folder.txt")}, "is a folder, not a script"},
+        {{"--events", folder.File("events.txt"), "--png", folder.File("nowhere/out.png")}, "its folder does not exist"},
+        {{"--events", folder.File("events.txt"), "--png", folder.File("folder.txt")}, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--root", folder.path()});
+        Outcome outcome = RunRunner(folder, arguments);
+        EXPECT_EQ(outcome.exitCode, 4);
+        EXPECT_EQ(outcome.out, "frames=0 ticks=0 exit=bad-use\n");
+        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+    }
+}
+
+TEST(HeadlessRunner, ALongTypedLineIsTakenInOneGo) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    WriteScript(folder, "frame 2 type " + std::string(80000, 'a') + "\n");
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "3", "--events", folder.File("events.txt")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "frames=3 ticks=0 exit=frame-limit\n");
 }

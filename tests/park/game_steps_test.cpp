@@ -2,6 +2,7 @@
 
 #include "core/game_steps.h"
 #include "park/park_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -16,6 +17,7 @@ protected:
 TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     ResetGameSteps();
     InstallWorld();
+    InstallUi();
     InstallPark();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
@@ -24,7 +26,7 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {
     ResetGameSteps();
     ASSERT_NE(FindUnfilledGameStep(), nullptr);
-    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetSprites") << "the first row no folder installed";
+    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetWindowSystem") << "the first row no folder installed";
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
     InstallWorld();
     InstallGameStep(GameStepUpdateAllGuests, [] {});

@@ -9,6 +9,7 @@
 #include "platform/shell.h"
 #include "render/render_install.h"
 #include "rides/rides_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
@@ -18,6 +19,7 @@ void InstallTheGame() {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunGameFrame);

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "platform/error_trapper.h"
+#include "support/temp_folder.h"
 #include "platform_reset.h"
 
 TEST(ErrorTrapper, BoxTextForEveryLocationCode) {
@@ -125,4 +132,121 @@ TEST(ErrorTrapperDeathTest, AnExceptionNoOneCatchesEndsInTheBox) {
             std::terminate();
         },
         ::testing::ExitedWithCode(ShellExitCrash), "Exception Raised - Unspecified");
+}
+
+namespace {
+
+// A host whose message box must never be reached: one shown from inside a fault handler can hang
+// in a library the fault interrupted.
+HostBackend HostWithoutBox() {
+    HostBackend host = HeadlessHost;
+    host.messageBox = [](const char*, const char*, HostMessageBoxIcon) { std::abort(); };
+    return host;
+}
+
+// A host whose box waits for the player in a process of its own, as SDL's does, until a signal
+// comes. The box's process id goes to the file that BoxPidFile names for the test process that
+// started the death test (which runs this test anew in a child).
+std::string BoxPidFile(pid_t testProcess) {
+    return "/tmp/vellorama-test-box-" + std::to_string(testProcess) + ".pid";
+}
+HostBackend HostWithWaitingBox(int signal) {
+    static int Signal;
+    Signal = signal;
+    HostBackend host = HeadlessHost;
+    host.messageBox = [](const char*, const char*, HostMessageBoxIcon) {
+        pid_t box = fork();
+        if (box == 0) {
+            for (;;) pause();
+        }
+        if (FILE* file = std::fopen(BoxPidFile(getppid()).c_str(), "w")) {
+            std::fprintf(file, "%d\n", static_cast<int>(box));
+            std::fclose(file);
+        }
+        raise(Signal);
+        for (;;) pause();
+    };
+    return host;
+}
+
+// True once the process is gone (or only a zombie waiting to be reaped).
+bool ProcessEnds(pid_t pid) {
+    for (int tries = 0; tries < 200; ++tries) {
+        std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+        if (!stat) return true;
+        int id = 0;
+        char name[256] = {};
+        char state = 0;
+        int fields = std::fscanf(stat, "%d %255s %c", &id, name, &state);
+        std::fclose(stat);
+        if (fields == 3 && state == 'Z') return true;
+        usleep(10'000);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ErrorTrapperDeathTest, AFaultSignalWritesItsTextWithoutTheBoxOrTheDisplay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ResetPlatformForTest();
+            static HostBackend host = HostWithoutBox();
+            Host = &host;
+            std::strcpy(ErrorText, "while drawing");
+            InstallCrashHandlers();
+            __builtin_trap();
+        },
+        ::testing::ExitedWithCode(ShellExitCrash), "Error Trapper: Exception Raised - Illegal Instruction\nwhile drawing");
+}
+
+// The death test runs this test anew in a child: one signal per test, so that the child meets
+// only the statement it is to run.
+void ExpectInterruptEndsTheGameAndItsBox(int signal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string pidFile = BoxPidFile(getpid());
+    std::remove(pidFile.c_str());
+    EXPECT_EXIT(
+        {
+            ResetPlatformForTest();
+            static HostBackend host;
+            host = HostWithWaitingBox(signal);
+            Host = &host;
+            InstallCrashHandlers();
+            ErrorPending = 1;
+            ShowErrorTrapperBox();
+        },
+        ::testing::ExitedWithCode(128 + signal), "");
+    std::vector<std::uint8_t> text = ReadWholeFile(pidFile);
+    std::remove(pidFile.c_str());
+    ASSERT_FALSE(text.empty());
+    pid_t box = static_cast<pid_t>(std::stoi(std::string(text.begin(), text.end())));
+    EXPECT_TRUE(ProcessEnds(box)) << "the box's process is gone with the game";
+    kill(box, SIGKILL);
+}
+
+TEST(ErrorTrapperDeathTest, SigintEndsTheGameWhileTheErrorBoxIsUpAndTakesTheBoxAlong) {
+    ExpectInterruptEndsTheGameAndItsBox(SIGINT);
+}
+
+TEST(ErrorTrapperDeathTest, SigtermEndsTheGameWhileTheErrorBoxIsUpAndTakesTheBoxAlong) {
+    ExpectInterruptEndsTheGameAndItsBox(SIGTERM);
+}
+
+TEST(ErrorTrapperDeathTest, AnInterruptEndsTheMainLoopInOrderWithANonZeroExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ResetPlatformForTest();
+            InstallCrashHandlers();
+            static int frames;
+            GameFrameRoutine = [] {
+                if (++frames == 3) raise(SIGINT);
+            };
+            ShellExitCode code = RunShell("");
+            std::fprintf(stderr, "frames %d\n", frames);
+            std::exit(code);
+        },
+        ::testing::ExitedWithCode(130), "frames 3");
 }

@@ -8,8 +8,10 @@
 #include "platform/input_queues.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "support/temp_folder.h"
 
 inline void ResetPlatformForTest() {
+    UsePrivateInstanceLockFolder();
     Host = &HeadlessHost;
     HeadlessReset();
     ResetShellState();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/display_dirty_blocks.h"
 #include "platform/input_queues.h"
 #include "platform/prompt_dialog.h"
 #include "platform/screen_overlay.h"
@@ -55,13 +56,14 @@ TEST_F(PromptDialog, TypingReplacesThePrefilledTextAndOkDeliversIt) {
     Type("Zoo");
     EXPECT_STREQ(text, "Park 1") << "the caller's buffer changes only on OK";
     EXPECT_EQ(KeyQueue.head, KeyQueue.tail) << "the game saw none of the typing";
-    FullRedrawRequested = 0;
+    ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
+    ClearDirtyBlocks();
     Press(VirtualKeyReturn, '\r');
     EXPECT_STREQ(text, "Zoo");
     EXPECT_EQ(result, PromptResultOk);
     EXPECT_EQ(done, 1u);
     EXPECT_EQ(IsPromptDialogOpen(), 0);
-    EXPECT_EQ(FullRedrawRequested, 1u);
+    EXPECT_GT(DirtyBlockCount, 0) << "the area it covered is shown again";
     EXPECT_EQ(KeyQueue.head, KeyQueue.tail) << "the Enter that closed it is not the game's either";
 }
 

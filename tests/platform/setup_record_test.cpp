@@ -97,3 +97,23 @@ TEST_F(SetupRecordTest, AnOverlongLineIsIgnoredWholeNotReadInPieces) {
     EXPECT_STREQ(record.title, "");
     EXPECT_STREQ(record.setupPath, "/source") << "the next line is read";
 }
+
+TEST_F(SetupRecordTest, AZeroByteLosesOnlyItsOwnLine) {
+    WriteText(folder_.File("setup.ini"), std::string("Title=Vello\0rama\nPath=/install\r\nSetupPath=/source", 49));
+    setenv("VELLORAMA_SETUP", folder_.File("setup.ini").c_str(), 1);
+    SetupRegistryRecord record;
+    ASSERT_EQ(ReadSetupRegistry(&record, "Vellorama Setup"), 1);
+    EXPECT_STREQ(record.title, "") << "the damaged line is not read in part";
+    EXPECT_STREQ(record.path, "/install");
+    EXPECT_STREQ(record.setupPath, "/source") << "a last line without its end is read";
+}
+
+TEST_F(SetupRecordTest, AFileThatNeverEndsIsNoRecord) {
+    setenv("VELLORAMA_SETUP", "/dev/zero", 1);
+    SetupRegistryRecord record;
+    EXPECT_EQ(ReadSetupRegistry(&record, "Vellorama Setup"), 0);
+    WriteText(folder_.File("huge.ini"), "Path=/install\n" + std::string(100 * 1024, ';'));
+    setenv("VELLORAMA_SETUP", folder_.File("huge.ini").c_str(), 1);
+    EXPECT_EQ(ReadSetupRegistry(&record, "Vellorama Setup"), 0);
+    EXPECT_STREQ(record.path, "");
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,9 @@
 
 #include "draw/fatal_error.h"
 #include "draw/frame_abandon.h"
+#include "platform/prompt_dialog.h"
+#include "platform/screen_overlay.h"
+#include "platform/virtual_keys.h"
 #include "platform_reset.h"
 
 namespace {
@@ -178,4 +183,77 @@ TEST_F(ShellTest, AnExceptionOutOfTheFrameIsReportedAsACrash) {
     EXPECT_STREQ(HeadlessMessageBoxAt(0).caption, "Error Trapper");
     EXPECT_STREQ(HeadlessMessageBoxAt(0).text,
                  "Exception Raised - Unspecified\nleft over\nError Location: Windows Display Driver");
+}
+
+namespace {
+
+constexpr std::uint8_t GameColour = 20;
+char PromptText[64];
+std::uint32_t PromptDone;
+std::uint32_t PromptOutcome;
+std::vector<std::uint8_t> ShownWithEmptyPrompt;
+std::vector<std::uint8_t> ShownWithName;
+
+std::vector<std::uint8_t> Shown() {
+    HeadlessFrameView frame = HeadlessFrame();
+    return {frame.pixels.begin(), frame.pixels.end()};
+}
+
+bool BackBufferIsAllGameColour() {
+    for (int y = 0; y < FrameBufferDescriptor.height; ++y) {
+        for (int x = 0; x < ClientWidth; ++x) {
+            if (FrameBufferDescriptor.pixels[y * FrameBufferDescriptor.pitch + x] != GameColour) return false;
+        }
+    }
+    return true;
+}
+
+// A game that draws one still picture, opens the name prompt and, as the game's frame does,
+// clears the full-redraw request every frame; the screen changes only through what it presents.
+void PromptFrame() {
+    ++FramesSeen;
+    FullRedrawRequested = 0;
+    if (FramesSeen == 1) {
+        SwitchDisplayMode(DisplayModeWindowed);
+        std::memset(FrameBufferDescriptor.pixels, GameColour,
+                    static_cast<std::size_t>(FrameBufferDescriptor.pitch) * FrameBufferDescriptor.height);
+        MarkWholeScreenDirty();
+        OpenPromptDialog("Park Name", "Enter the name of the park:", PromptText, sizeof PromptText, &PromptDone,
+                         &PromptOutcome);
+    } else if (FramesSeen == 3) {
+        ShownWithEmptyPrompt = Shown();
+        for (char c : std::string("Zoo")) {
+            HeadlessPushEvent({.kind = WindowMessageKeyDown, .key = static_cast<std::uint32_t>(std::toupper(c))});
+            HeadlessPushEvent({.kind = WindowMessageChar, .character = static_cast<std::uint32_t>(c)});
+            HeadlessPushEvent({.kind = WindowMessageKeyUp, .key = static_cast<std::uint32_t>(std::toupper(c))});
+        }
+    } else if (FramesSeen == 5) {
+        ShownWithName = Shown();
+        HeadlessPushEvent({.kind = WindowMessageKeyDown, .key = VirtualKeyReturn});
+        HeadlessPushEvent({.kind = WindowMessageChar, .character = '\r'});
+        HeadlessPushEvent({.kind = WindowMessageKeyUp, .key = VirtualKeyReturn});
+    } else if (FramesSeen == 7) {
+        RequestQuit();
+    }
+}
+
+}  // namespace
+
+TEST_F(ShellTest, TheMainLoopPresentsTheOpenPromptOverTheGamesPictureAndTakesItAwayAfter) {
+    ResetPromptDialog();
+    ResetScreenOverlays();
+    std::strcpy(PromptText, "");
+    GameFrameRoutine = PromptFrame;
+    EXPECT_EQ(RunShell(""), ShellExitNormal);
+    ASSERT_FALSE(ShownWithEmptyPrompt.empty());
+    std::size_t covered = std::count_if(ShownWithEmptyPrompt.begin(), ShownWithEmptyPrompt.end(),
+                                        [](std::uint8_t pixel) { return pixel != GameColour; });
+    EXPECT_GT(covered, 10000u) << "the prompt's box is on the screen";
+    EXPECT_NE(ShownWithName, ShownWithEmptyPrompt) << "the typed name is shown as it is typed";
+    EXPECT_STREQ(PromptText, "Zoo");
+    EXPECT_EQ(PromptOutcome, static_cast<std::uint32_t>(PromptResultOk));
+    std::vector<std::uint8_t> after = Shown();
+    EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](std::uint8_t pixel) { return pixel == GameColour; }))
+        << "closed, the game's picture is shown again where the prompt was";
+    EXPECT_TRUE(BackBufferIsAllGameColour()) << "the game's own picture was never drawn over";
 }

@@ -3,11 +3,17 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display.h"
+#include "platform/display_dirty_blocks.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_proc.h"
 #include "platform_reset.h"
 
 namespace {
+
+std::int32_t WholeScreenBlocks() {
+    return ((ClientWidth + DirtyBlockWidth - 1) / DirtyBlockWidth) * ((ClientHeight + DirtyBlockHeight - 1) / DirtyBlockHeight);
+}
 
 WindowMessage Key(WindowMessageKind kind, std::uint32_t virtualKey) {
     const KeyNameRow* row = FindKeyByVirtualKey(virtualKey);
@@ -107,10 +113,12 @@ TEST(WindowProc, MessagesUpdateTheShellState) {
          {{.kind = WindowMessageActivateApp, .active = false}},
          [] {
              EXPECT_EQ(AppActive, 0u);
-             EXPECT_EQ(FullRedrawRequested, 0u);
+             ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
+             ClearDirtyBlocks();
              MainWindowProc({.kind = WindowMessageActivateApp, .active = true});
              EXPECT_EQ(AppActive, 1u);
-             EXPECT_EQ(FullRedrawRequested, 1u);
+             // Marked, not just requested: the frame routine clears the request as it starts.
+             EXPECT_EQ(DirtyBlockCount, WholeScreenBlocks());
          }},
         {"display change",
          {{.kind = WindowMessageDisplayChange, .width = 1280, .height = 1024, .bitsPerPixel = 16}},
@@ -163,9 +171,12 @@ TEST(WindowProc, MessagesUpdateTheShellState) {
         {"another window's palette change redraws; our own does not",
          {{.kind = WindowMessagePaletteChanged, .fromOtherWindow = false}},
          [] {
-             EXPECT_EQ(FullRedrawRequested, 0u);
+             ASSERT_EQ(SwitchDisplayMode(DisplayModeWindowed), 1);
+             ClearDirtyBlocks();
+             MainWindowProc({.kind = WindowMessagePaletteChanged, .fromOtherWindow = false});
+             EXPECT_EQ(DirtyBlockCount, 0);
              MainWindowProc({.kind = WindowMessagePaletteChanged, .fromOtherWindow = true});
-             EXPECT_EQ(FullRedrawRequested, 1u);
+             EXPECT_EQ(DirtyBlockCount, WholeScreenBlocks());
          }},
         {"the end of the session says so",
          {{.kind = WindowMessageEndSession}},

@@ -10,6 +10,7 @@
 #include "rides/track_piece.h"
 #include "support/test_circuit.h"
 #include "world/clearance.h"
+#include "world/invalidation.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
 
@@ -201,7 +202,7 @@ int RedrawnTiles = 0;
 TEST_F(TrackNavigation, TheOriginIsFoundFromAnyBlockAndTheOptionsReachEveryBlock) {
     LayTestCircuit(Ride);
     RedrawnTiles = 0;
-    InvalidateTileRoutine = [](int, int) { ++RedrawnTiles; };
+    WorldInvalidation.tile = [](int, int) { ++RedrawnTiles; };
     // Block 2 of the turn at (17, 20) lies on (16, 20).
     TrackCursor origin;
     ASSERT_TRUE(FindTrackPieceOrigin(16 * 32 + 5, 20 * 32 + 7, 16, 42, 0,

@@ -21,3 +21,7 @@ private:
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Points $XDG_RUNTIME_DIR at a private folder of this test process (made once, removed at exit),
+// so that the game's single-instance lock of one test never meets another test's running beside it.
+void UsePrivateInstanceLockFolder();

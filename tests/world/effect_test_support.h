@@ -35,10 +35,13 @@ protected:
         ViewRotation = 0;
         InstallWorld();
         PlayedSounds.clear();
-        savedSound = EffectSoundAtRoutine;
-        EffectSoundAtRoutine = [](std::uint16_t sound, int x, int y, int z) { PlayedSounds.push_back({sound, x, y, z}); };
+        savedSound = EffectSoundRoutine;
+        EffectSoundRoutine = [](std::uint16_t sound, SoundPlace at) {
+            EXPECT_EQ(at.onMap, 1);
+            PlayedSounds.push_back({sound, at.x, at.y, at.z});
+        };
     }
-    void TearDown() override { EffectSoundAtRoutine = savedSound; }
+    void TearDown() override { EffectSoundRoutine = savedSound; }
 
     // The game's effect step, then the date's tick counter as the tick moves it.
     static void Tick(int ticks = 1) {
@@ -77,5 +80,5 @@ protected:
                                                       static_cast<std::uint32_t>(addition) << 8));
     }
 
-    void (*savedSound)(std::uint16_t, int, int, int) = nullptr;
+    void (*savedSound)(std::uint16_t, SoundPlace) = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "core/command_error.h"
 #include "core/park_state.h"
+#include "world/invalidation.h"
 #include "world/land.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
@@ -20,10 +21,13 @@ protected:
         InitMapElements();
         ResetMapSelection();
         Redrawn.clear();
-        InvalidateTileRoutine = [](int x, int y) { Redrawn.emplace_back(x, y); };
+        WorldInvalidation.tile = [](int x, int y) { Redrawn.emplace_back(x, y); };
         CommandErrorReason = TextIdNone;
     }
-    void TearDown() override { ResetMapSelection(); }
+    void TearDown() override {
+        ResetMapSelection();
+        ResetWorldInvalidation();
+    }
 
     static MapElement& Surface(int tileX, int tileY) { return *GetSurfaceElement(tileX * TileSize, tileY * TileSize); }
 };

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/invalidation.h"
 #include "world/map_selection.h"
 
 namespace {
@@ -14,9 +15,12 @@ protected:
     void SetUp() override {
         ResetMapSelection();
         Invalidated.clear();
-        InvalidateTileRoutine = [](int x, int y) { Invalidated.emplace_back(x, y); };
+        WorldInvalidation.tile = [](int x, int y) { Invalidated.emplace_back(x, y); };
     }
-    void TearDown() override { ResetMapSelection(); }
+    void TearDown() override {
+        ResetMapSelection();
+        ResetWorldInvalidation();
+    }
 };
 
 TEST_F(MapSelectionTest, AreaInvalidatesEveryTileOfTheRectangleInclusive) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -253,6 +255,39 @@ TEST_F(MapStoreTest, LongRunNeverWritesPastTheStore) {
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(TileRun(500).size(), 31u);
     EXPECT_LE(MapElementsNextFree, MapElements + MapElementSlots);
+}
+
+TEST_F(MapStoreTest, AQueryPassThatCountsEveryTileKeepsTheApplyPassFromRunningOut) {
+    // Tiles 500 and 501 hold runs of 10; 38 slots are free at the end and nothing can be won back.
+    BuildCompactedStore([](int tile) { return tile == 500 || tile == 501 ? 9 : tile < 16'332 ? 2 : 1; });
+    ASSERT_EQ(MapElementSlots - NextFreeSlot(), 38);
+    const int first = MapElementSlotsForInsert(500 % 128 * 32, 500 / 128 * 32);
+    const int second = MapElementSlotsForInsert(501 % 128 * 32, 501 / 128 * 32);
+    EXPECT_EQ(first, 11);
+    EXPECT_EQ(MapElementSlotsForInsert(128 * 32, 0), 0) << "off the map";
+    ASSERT_TRUE(CheckMapElementSpaceForInserts(first + second));
+    // The apply pass: the second insertion still finds its run's room and the margin.
+    EXPECT_NE(PlaceElement(500 % 128, 500 / 128, MakeElement(MapElementTypeBanner, 200, 202, 0x0F, 1)), nullptr);
+    EXPECT_NE(PlaceElement(501 % 128, 501 / 128, MakeElement(MapElementTypeBanner, 200, 202, 0x0F, 2)), nullptr);
+    EXPECT_EQ(TileRun(501).size(), 11u);
+
+    // With 24 free, each insertion alone passes the usual check, but the second would fail halfway:
+    // the query pass that counts both refuses before anything changes.
+    BuildCompactedStore([](int tile) { return tile == 500 || tile == 501 ? 9 : tile < 16'346 ? 2 : 1; });
+    ASSERT_EQ(MapElementSlots - NextFreeSlot(), 24);
+    EXPECT_TRUE(CheckMapElementSpace(first));
+    CommandErrorReason = TextIdNone;
+    EXPECT_FALSE(CheckMapElementSpaceForInserts(first + second));
+    EXPECT_EQ(CommandErrorReason, TextLandscapeDataAreaFull);
+}
+
+TEST_F(MapStoreTest, AnInsertionOffTheMapIsRefusedInEveryBuild) {
+    auto before = Snapshot();
+    for (auto [x, y] : {std::pair{-32, 0}, {0, -32}, {128 * 32, 0}, {0, 128 * 32}, {1 << 20, 1 << 20}}) {
+        EXPECT_EQ(InsertMapElement(x, y, 10, 0), nullptr) << x << "," << y;
+    }
+    EXPECT_EQ(InsertMapElement(64, 64, 256, 0), nullptr) << "a base above the highest";
+    ExpectSameMap(before);
 }
 
 TEST_F(MapStoreTest, DamagedStoresAreRefused) {

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellorama-headless: %s\n%s", error.c_str(), RunnerUsage);
         return RunnerExitBadUse;
     }
+    if (options.help) {
+        std::fputs(RunnerUsage, stdout);
+        return 0;
+    }
     InstallCrashHandlers();
     RunnerSummary summary = RunHeadless(options);
     std::printf("%s\n", FormatRunnerSummary(summary).c_str());

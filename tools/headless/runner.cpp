@@ -15,6 +15,7 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
+#include "core/settings_file.h"
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
@@ -24,9 +25,16 @@
 #include "platform/shell.h"
 #include "png_writer.h"
 #include "render/render_install.h"
+#include "ui/ui_install.h"
 #include "world/world_install.h"
 
 namespace {
+
+#ifdef VELLORAMA_BUILD_DATA
+constexpr const char* RunnerDefaultRoot = VELLORAMA_BUILD_DATA;
+#else
+constexpr const char* RunnerDefaultRoot = ".";
+#endif
 
 struct RunnerState {
     bool limitFrames = false;
@@ -58,13 +66,18 @@ void RunnerFrame() {
 }
 
 bool LoadScript(const std::string& path, std::string& error) {
+    std::error_code failure;
+    if (std::filesystem::is_directory(path, failure)) {
+        error = path + ": is a folder, not a script";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad() || !text) {
         error = path + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<ScriptEvent> events;
     if (!ParseInputScript(text.str(), events, error)) {
         error = path + ": " + error;
@@ -89,10 +102,33 @@ bool EnterRoot(const std::string& root, std::string& error) {
         error = root + ": not a folder";
         return false;
     }
+    // The root given wins over a setup file named in the environment: with none of its own, the
+    // absent name makes the game run without a setup record rather than on another install.
     std::filesystem::path setup = folder / "vellorama-setup.ini";
-    if (std::filesystem::exists(setup, failure)) setenv("VELLORAMA_SETUP", setup.c_str(), 0);
+    setenv("VELLORAMA_SETUP", setup.c_str(), 1);
     if (chdir(folder.c_str()) != 0) {
         error = root + ": cannot be entered";
+        return false;
+    }
+    return true;
+}
+
+// The PNG's folder must exist and take a new file, so that a long run never ends unwritten.
+bool CheckPngPath(const std::string& path, std::string& error) {
+    std::error_code failure;
+    std::filesystem::path file(path);
+    if (std::filesystem::is_directory(file, failure)) {
+        error = path + ": is a folder";
+        return false;
+    }
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!std::filesystem::is_directory(folder, failure)) {
+        error = path + ": its folder does not exist";
+        return false;
+    }
+    if (access(folder.c_str(), W_OK) != 0 || (std::filesystem::exists(file, failure) && access(file.c_str(), W_OK) != 0)) {
+        error = path + ": cannot be written";
         return false;
     }
     return true;
@@ -109,6 +145,7 @@ const char* ExitReason(ShellExitCode code) {
     case ShellExitCrash: return "crash";
     case ShellExitNoHost: return "no-host";
     case ShellExitNormal: break;
+    default: return "interrupted";
     }
     return Runner.limitReached ? "frame-limit" : "quit";
 }
@@ -118,6 +155,14 @@ const char* ExitReason(ShellExitCode code) {
 bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--save-settings") {
+            options.saveSettings = true;
+            continue;
+        }
         if (option != "--root" && option != "--frames" && option != "--events" && option != "--png") {
             error = "unknown argument " + option;
             return false;
@@ -157,8 +202,13 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     std::string error;
     std::string pngPath = options.pngPath;
     if (!pngPath.empty()) pngPath = std::filesystem::absolute(pngPath).string();
+    if (!pngPath.empty() && !CheckPngPath(pngPath, error)) return BadUse(error);
     if (!options.eventsPath.empty() && !LoadScript(options.eventsPath, error)) return BadUse(error);
-    if (!options.root.empty() && !EnterRoot(options.root, error)) return BadUse(error);
+    if (!EnterRoot(options.root.empty() ? RunnerDefaultRoot : options.root, error)) return BadUse(error);
+    ConfigFileWritable = options.saveSettings;
+    if (!Runner.limitFrames) {
+        std::fputs("vellorama-headless: no --frames given: runs until the game or the script quits\n", stderr);
+    }
     if (Runner.limitFrames && Runner.frameLimit == 0) {
         Runner.limitReached = true;
         HeadlessPushEventAt(0, WindowMessage{.kind = WindowMessageQuit});
@@ -168,6 +218,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     InstallCore();
     InstallWorld();
     InstallRender();
+    InstallUi();
     InstallPark();
     InstallRides();
     FillHook(HookSlotGameFrameRoutine, GameFrameRoutine, &RunnerFrame);

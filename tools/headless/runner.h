@@ -6,11 +6,13 @@
 #include <string>
 
 struct RunnerOptions {
-    std::string root;          // install root to run in; "" for the current folder
+    std::string root;          // install root to run in; "" for the build's generated data set
     bool limitFrames = false;
     std::uint32_t frames = 0;
     std::string eventsPath;    // input script; "" for none
     std::string pngPath;       // final frame; "" for none
+    bool saveSettings = false; // let the game write Data/GAME.CFG into the root
+    bool help = false;         // print the usage and run nothing
 };
 
 inline constexpr int RunnerExitBadUse = 4;   // bad arguments, script, root or PNG
@@ -32,4 +34,10 @@ RunnerSummary RunHeadless(const RunnerOptions& options);
 std::string FormatRunnerSummary(const RunnerSummary& summary);
 
 inline constexpr const char* RunnerUsage =
-    "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE]\n";
+    "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE] [--save-settings]\n"
+    "  --root DIR       the install root (default: the build's generated data set)\n"
+    "  --frames N       stop after N frames (default: run until the game or the script quits)\n"
+    "  --events FILE    an input script (commands listed in tools/headless/input_script.h)\n"
+    "  --png FILE       write the final frame as a PNG\n"
+    "  --save-settings  let the game write Data/GAME.CFG into the root (default: never written)\n"
+    "  --help           print this and exit\n";

@@ -37,7 +37,7 @@ struct PendingMessage {
 
 struct HeadlessState {
     std::uint32_t nowMs = 0;
-    std::vector<PendingMessage> pending;   // ordered by due time, then by push
+    std::deque<PendingMessage> pending;   // ordered by due time, then by push; taken from the front
 
     HeadlessDevices devices;
     std::vector<std::uint8_t> screen;
@@ -109,7 +109,7 @@ std::uint64_t TotalPhysicalMemory() { return State.physicalMemory; }
 bool NextMessage(WindowMessage& message) {
     if (State.pending.empty() || State.pending.front().dueMs > State.nowMs) return false;
     message = State.pending.front().message;
-    State.pending.erase(State.pending.begin());
+    State.pending.pop_front();
     if (message.kind == WindowMessageMouseMove && !State.devices.relativeMouse) {
         State.devices.cursorX = message.x;   // the window sits at the screen's origin
         State.devices.cursorY = message.y;
@@ -212,16 +212,26 @@ std::int32_t RunFileDialog(const HostFileDialogRequest&, char* path, std::size_t
     return 1;
 }
 
-bool OpenProgressWindow(const char*) {
+void SuspendFullScreen(bool suspended) {
+    if (!State.devices.windowOpen || !State.devices.window.fullScreen) return;
+    if (suspended && !State.devices.fullScreenSuspended) ++State.devices.fullScreenSuspensions;
+    State.devices.fullScreenSuspended = suspended;
+}
+
+bool OpenProgressWindow(const char* title) {
     State.devices.progressOpen = true;
     State.devices.progressPosition = 0;
     State.devices.progressMaximum = 0;
+    State.devices.progressHighest = 0;
+    ++State.devices.progressOpenings;
+    CopyText(State.devices.progressTitle, sizeof State.devices.progressTitle, title);
     return true;
 }
 
 void SetProgress(std::int32_t position, std::int32_t maximum) {
     State.devices.progressPosition = position;
     State.devices.progressMaximum = maximum;
+    State.devices.progressHighest = std::max(State.devices.progressHighest, position);
 }
 
 void CloseProgressWindow() { State.devices.progressOpen = false; }
@@ -293,6 +303,7 @@ constexpr HostBackend HeadlessHost = {
     .setCursor = SetCursor,
     .messageBox = MessageBox,
     .runFileDialog = RunFileDialog,
+    .suspendFullScreen = SuspendFullScreen,
     .openProgressWindow = OpenProgressWindow,
     .setProgress = SetProgress,
     .closeProgressWindow = CloseProgressWindow,

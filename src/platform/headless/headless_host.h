@@ -37,6 +37,8 @@ HeadlessFrameView HeadlessFrame();
 struct HeadlessDevices {
     bool windowOpen = false;
     HostWindowRequest window;
+    bool fullScreenSuspended = false;
+    std::uint32_t fullScreenSuspensions = 0;   // times it left full screen since the reset
     bool mouseCaptured = false;
     bool relativeMouse = false;
     std::int32_t cursorX = 0;
@@ -50,6 +52,9 @@ struct HeadlessDevices {
     bool progressOpen = false;
     std::int32_t progressPosition = 0;
     std::int32_t progressMaximum = 0;
+    std::int32_t progressHighest = 0;     // the furthest position shown since it opened
+    std::uint32_t progressOpenings = 0;   // windows opened since the reset
+    char progressTitle[64] = {};
 };
 const HeadlessDevices& HeadlessDeviceState();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -44,11 +45,30 @@ void WriteToStderr(const char* text) {
     }
 }
 
+// SDL's stand-ins for a missing screen: a game on one of them would run where nobody sees it.
+bool IsInvisibleVideoDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 bool Start() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");   // the close box asks the game; quitting is its call
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // interrupts are the shell's, even while a box is up
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SdlNoteError("the video system cannot start");
+        return false;
+    }
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
+        SDL_Quit();
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((x11 && *x11) || (wayland && *wayland)) {
+            SdlNoteError("the display named by DISPLAY or WAYLAND_DISPLAY cannot be opened", false);
+        } else {
+            SdlNoteError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY names one); "
+                         "VELLORAMA_PLATFORM=headless runs the game without one", false);
+        }
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -166,8 +186,38 @@ void MessageBox(const char* caption, const char* text, HostMessageBoxIcon icon) 
     WriteToStderr(text);
     WriteToStderr("\n");
     Uint32 flags = icon == HostMessageBoxIconError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    SDL_ShowSimpleMessageBox(flags, caption, text, SdlMainWindow());
+    char captionUtf8[256];
+    char textUtf8[4096];
+    GameTextToUtf8(caption, captionUtf8, sizeof captionUtf8);
+    GameTextToUtf8(text, textUtf8, sizeof textUtf8);
+    SDL_ShowSimpleMessageBox(flags, captionUtf8, textUtf8, SdlMainWindow());
 }
+
+}  // namespace
+
+void GameTextToUtf8(const char* text, char* out, std::size_t capacity) {
+    if (capacity == 0) return;
+    std::size_t used = 0;
+    for (const auto* at = reinterpret_cast<const unsigned char*>(text); *at; ++at) {
+        unsigned char byte = *at;
+        if (byte == '\n' || (byte >= 32 && byte <= 122)) {
+            if (used + 1 >= capacity) break;
+            out[used++] = static_cast<char>(byte);
+        } else if (byte >= 160) {   // the accented letters and signs are those of Latin-1
+            if (used + 2 >= capacity) break;
+            out[used++] = static_cast<char>(0xC0 | (byte >> 6));
+            out[used++] = static_cast<char>(0x80 | (byte & 0x3F));
+        } else if (byte < 32) {
+            // A control byte carries its arguments along; neither is text.
+            std::size_t skip = byte <= 4 ? 1 : byte <= 16 ? 0 : byte <= 22 ? 2 : 4;
+            for (; skip > 0 && at[1]; --skip) ++at;
+        }
+        // 123 to 159: format and colour codes, nothing a box can show
+    }
+    out[used] = '\0';
+}
+
+namespace {
 
 // The choosers are built above the host.
 std::int32_t RunFileDialog(const HostFileDialogRequest&, char*, std::size_t) { return -1; }
@@ -177,6 +227,7 @@ std::int32_t RunFileDialog(const HostFileDialogRequest&, char*, std::size_t) { r
 bool OpenWindowEntry(const HostWindowRequest& request) { return SdlOpenWindow(request); }
 void SetPaletteEntry(std::span<const std::uint32_t, 256> entries) { SdlSetPalette(entries); }
 void PresentEntry(const HostFrameUpdate& update) { SdlPresent(update); }
+void SuspendFullScreenEntry(bool suspended) { SdlSuspendFullScreen(suspended); }
 bool OpenProgressWindowEntry(const char* title) { return SdlOpenProgressWindow(title); }
 void SetProgressEntry(std::int32_t position, std::int32_t maximum) { SdlSetProgress(position, maximum); }
 bool AudioDeviceNameEntry(std::int32_t index, char* name, std::size_t capacity) {
@@ -225,6 +276,7 @@ constexpr HostBackend SdlHost = {
     .setCursor = SetCursor,
     .messageBox = MessageBox,
     .runFileDialog = RunFileDialog,
+    .suspendFullScreen = SuspendFullScreenEntry,
     .openProgressWindow = OpenProgressWindowEntry,
     .setProgress = SetProgressEntry,
     .closeProgressWindow = CloseProgressWindowEntry,

@@ -11,6 +11,10 @@
 #include "platform/host.h"
 #include "platform/sdl/event_translation.h"
 
+// The game's 8-bit text (Latin-1 letters from 160 up, control and colour bytes among it) as
+// UTF-8 for SDL, the control bytes dropped; cut at a whole character to fit `capacity`.
+void GameTextToUtf8(const char* text, char* out, std::size_t capacity);
+
 // Keeps the text of the last failure for lastError: `what`, and SDL's own text when asked.
 void SdlNoteError(const char* what, bool withSdlText = true);
 
@@ -23,6 +27,7 @@ SDL_Window* SdlMainWindow();            // null while none is open
 SdlEventContext& SdlWindowContext();    // what event translation knows of the main window
 void SdlNotePictureLost();              // the renderer dropped its textures
 
+void SdlSuspendFullScreen(bool suspended);
 bool SdlOpenProgressWindow(const char* title);
 void SdlSetProgress(std::int32_t position, std::int32_t maximum);
 void SdlCloseProgressWindow();

@@ -163,6 +163,13 @@ bool SdlOpenWindow(const HostWindowRequest& request) {
     return true;
 }
 
+void SdlSuspendFullScreen(bool suspended) {
+    if (!Screen.window || !Screen.fullScreen) return;
+    // The logical size stays, so the picture is letterboxed in the window meanwhile.
+    SDL_SetWindowFullscreen(Screen.window, suspended ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Screen.conversion.wholeFrameDue = true;
+}
+
 void SdlCloseWindow() {
     DestroyTexture();
     if (Screen.renderer) SDL_DestroyRenderer(Screen.renderer);
