@@ -47,3 +47,18 @@ inline constexpr DataFileSizeRow DataFileSizeManifest[] = {
     {.fileNumber = 25, .sizeBytes = StreamFileBytes(10)},
 };
 static_assert(std::size(DataFileSizeManifest) == 19);
+
+// The size of a streamed sound file: its manifest size when it is checked, else the one rule for
+// the others (the crowd noise 10 seconds, the rest 8 to 10 by number). The generator writes these
+// sizes and the music tracks take their lengths from them.
+constexpr std::uint32_t StreamDataFileBytes(int fileNumber) {
+    for (const DataFileSizeRow& row : DataFileSizeManifest) {
+        if (row.fileNumber == fileNumber) return row.sizeBytes;
+    }
+    return StreamFileBytes(fileNumber == 3 ? 10 : 8 + static_cast<std::uint32_t>(fileNumber % 3));
+}
+
+// The PCM bytes of a streamed file of `sizeBytes`: whole 16-bit samples after the header.
+constexpr std::uint32_t StreamPcmBytes(std::uint32_t sizeBytes) {
+    return sizeBytes < StreamWaveHeaderBytes ? 0 : (sizeBytes - StreamWaveHeaderBytes) & ~1u;
+}

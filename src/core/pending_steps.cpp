@@ -35,5 +35,4 @@ void RunTitleSequence() {}
 void HandleCommandLineFile() {}
 const char* CommandLineFile = "";
 std::uint8_t TutorialMode;
-void PlaySoundAt(std::uint16_t, SoundPlace) {}
 void PollTextInput() {}

@@ -13,7 +13,6 @@
 // Table rows that stay no-ops until their folder installs them.
 inline constexpr GameStep PendingGameSteps[] = {
     GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
-    GameStepSelectSoundDevice,          // ui: open the remembered sound device, start the streams
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
     GameStepClearNews,                  // park: the news queue emptied
     GameStepClearParkName,              // park: ParkNameId = 0
@@ -26,7 +25,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
-    GameStepUpdateSoundVolumes,         // ui: releases finished one-shot sounds
     GameStepUpdateAllGuests,            // park: every guest and staff member
     GameStepUpdateAllVehicles,          // rides
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
@@ -34,14 +32,8 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateResearch,             // park
     GameStepUpdateRideRatings,          // rides: one step of the ratings calculation
     GameStepUpdateRideMeasurements,     // rides
-    GameStepUpdateVehicleSounds,        // ui
-    GameStepUpdateCrowdSound,           // ui
-    GameStepUpdateWeatherSounds,        // ui: rain and thunder
-    GameStepUpdateTitleMusic,           // ui
     GameStepUpdateNews,                 // park: the news ticker
     GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
-    GameStepPauseSounds,                // ui: around the file dialogs
-    GameStepResumeSounds,               // ui
     GameStepUpdateParkSize,             // park: ParkSize from the owned tiles
     GameStepFixupRidesOnLoad,           // rides: upgrade bit 0
     GameStepFixupRiverRapidsColours,    // rides: upgrade bit 1
@@ -84,18 +76,8 @@ extern const char* CommandLineFile;   // remembered by the first frame
 // 0 off, 1 playing back the tutorial recording.
 extern std::uint8_t TutorialMode;
 
-// --- ui: sound logic and the text prompt --------------------------------------------------
+// --- ui: the text prompt -----------------------------------------------------------------
 
-// Where a one-shot sound plays: a map point (panned and attenuated by the main view) or, with
-// onMap 0, a screen x for the pan.
-struct SoundPlace {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    std::uint8_t onMap = 0;
-};
-// Plays a one-shot sound once. Pending: silent.
-void PlaySoundAt(std::uint16_t sound, SoundPlace place);
 // Once per game tick: delivers the text prompt's answer to the window that asked. Pending: no
 // prompt is ever pending.
 void PollTextInput();

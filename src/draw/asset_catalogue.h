@@ -21,6 +21,8 @@ enum AssetArt : std::uint8_t {
     AssetArtWater,         // the water surfaces; param: 0 plain, 1 for the underwater blend
     AssetArtLandMarker,    // marks, signs, rims and fences; param: LandMarkerArt
     AssetArtSupport,       // support pieces; param: SupportArt bits
+    AssetArtBox,           // a shaded box of the box the painters give the image, learnt by running
+                           // them in recording mode; param: ramp | shade << 8
     AssetArtEffect,        // effect sprites and litter; param: EffectArt
     AssetArtCount,
 };

@@ -40,6 +40,7 @@ enum HookSlot : std::uint16_t {
     HookSlotWorldInvalidateTileHeightsLarge,
     HookSlotWorldInvalidateSprite,
     HookSlotWorldInvalidateSpriteNear,
+    HookSlotEffectSound,
     HookSlotClearanceTrackName,
     HookSlotClearanceSmallSceneryName,
     HookSlotClearanceTrackTakesWallOnSide,
@@ -82,6 +83,9 @@ enum HookSlot : std::uint16_t {
     HookSlotFinanceStaffWagesPerMonth,
     HookSlotFinanceResearchCostPerMonth,
     HookSlotFinanceOpenRideRunningCosts,
+    // ui
+    HookSlotSoundCarSound,
+    HookSlotSoundPersonCrowdWeight,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -118,6 +122,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"WorldInvalidation.tileHeightsLarge", "ui"},
     {"WorldInvalidation.sprite", "ui"},
     {"WorldInvalidation.spriteNear", "ui"},
+    {"EffectSoundRoutine", "ui"},
     {"ClearanceHooks.trackName", "rides"},
     {"ClearanceHooks.smallSceneryName", "world"},
     {"ClearanceHooks.trackTakesWallOnSide", "rides"},
@@ -158,6 +163,8 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.staffWagesPerMonth", "park"},
     {"FinanceHooks.researchCostPerMonth", "park"},
     {"FinanceHooks.openRideRunningCosts", "rides"},
+    {"SoundSourceHooks.carSound", "rides"},
+    {"SoundSourceHooks.personCrowdWeight", "park"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 

@@ -6,12 +6,10 @@
 #include "platform/hook_slots.h"
 
 inline constexpr HookSlot PendingHookSlots[] = {
-    HookSlotStopAllSounds,                       // ui: the sound logic stops every sound
     HookSlotWindowColourShade,                   // ui: the window manager's shade table
     HookSlotScreenCancelTextInput,               // ui: any text prompt cancelled
     HookSlotScreenLayOutMainWindows,             // ui
     HookSlotCommandShowErrorWindow,              // ui
-    HookSlotCommandPauseChanged,                 // ui: the toolbar's pause button and the sounds
     HookSlotCommandProcessInput,                 // ui: the mouse input
     HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
@@ -44,4 +42,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
     HookSlotFinanceResearchCostPerMonth,         // park: research
     HookSlotFinanceOpenRideRunningCosts,         // rides
+    HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
+    HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
 };

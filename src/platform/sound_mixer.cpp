@@ -337,6 +337,21 @@ void SetSoundBufferPlayCursor(SoundBufferHandle handle, std::uint32_t offset) {
     }
 }
 
+bool ReadSoundBufferState(SoundBufferHandle handle, SoundBufferState& state) {
+    AudioLock lock;
+    const MixerBuffer* buffer = Find(handle);
+    if (!buffer) return false;
+    state = SoundBufferState{
+        .playing = buffer->playing,
+        .looping = buffer->looping,
+        .volume = buffer->volume,
+        .pan = buffer->pan,
+        .frequency = buffer->frequency,
+        .ownRate = buffer->ownRate,
+    };
+    return true;
+}
+
 std::span<const std::uint8_t> SoundBufferData(SoundBufferHandle handle) {
     AudioLock lock;
     const MixerBuffer* buffer = Find(handle);

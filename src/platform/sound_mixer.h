@@ -64,6 +64,18 @@ bool SetSoundBufferFrequency(SoundBufferHandle buffer, std::int32_t frequency);
 std::uint32_t SoundBufferPlayCursor(SoundBufferHandle buffer);
 void SetSoundBufferPlayCursor(SoundBufferHandle buffer, std::uint32_t offset);
 
+// What a buffer is doing, for checks: its controls as set (clamped), and whether it plays.
+struct SoundBufferState {
+    bool playing = false;
+    bool looping = false;
+    std::int32_t volume = SoundVolumeFull;
+    std::int32_t pan = 0;
+    std::int32_t frequency = SoundFrequencyOwn;
+    std::uint32_t ownRate = 0;
+};
+// False (state untouched) for an unknown handle.
+bool ReadSoundBufferState(SoundBufferHandle buffer, SoundBufferState& state);
+
 // The data of a buffer, for checks: duplicates share it. Empty for an unknown handle.
 std::span<const std::uint8_t> SoundBufferData(SoundBufferHandle buffer);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/files.h"
@@ -36,6 +37,7 @@ struct QueuedStream {
 // active channel only under StreamLock.
 struct StreamChannel {
     StreamFile file{};
+    char path[MaxStreamPath] = {};   // of the file streamed now
     std::uint32_t startOffset = 0;   // into the data, where a loop goes back to
     std::uint32_t readPos = 0;       // into the data
     SoundBufferHandle buffer = NoSoundBuffer;
@@ -108,6 +110,7 @@ bool ContinueStream(StreamChannel& channel) {
         }
         CloseStreamFile(channel.file);
         channel.file = queue.file;
+        std::memcpy(channel.path, queue.path, sizeof channel.path);
         channel.loop = queue.loop;
         channel.startOffset = queue.startOffset;
         channel.readPos = queue.startOffset;
@@ -169,6 +172,7 @@ void ClearChannel(StreamChannel& channel) {
     CloseStreamFile(channel.file);
     CloseStreamFile(channel.queue.file);
     channel.queue = QueuedStream{};
+    channel.path[0] = '\0';
     channel.startOffset = 0;
     channel.readPos = 0;
     channel.buffer = NoSoundBuffer;
@@ -227,6 +231,7 @@ StreamOpenResult OpenStreamFile(std::int32_t index, const char* path, std::int32
         return StreamOpenNoBuffer;
     }
     channel.file = file;
+    std::snprintf(channel.path, sizeof channel.path, "%s", path);
     channel.startOffset = offset;
     channel.readPos = offset;
     channel.buffer = buffer;
@@ -310,6 +315,19 @@ std::int32_t IsStreamPlaying(std::int32_t channel) {
     if (!IsChannel(channel)) return 0;
     const StreamChannel& stream = StreamChannels[channel];
     return stream.active.load(std::memory_order_acquire) && !stream.ended.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+StreamChannelView ViewStreamChannel(std::int32_t index) {
+    StreamChannelView view;
+    if (!IsChannel(index)) return view;
+    TakeStreamLock(StreamStopRetryMs);   // the refill may be switching to the queued file
+    const StreamChannel& channel = StreamChannels[index];
+    std::memcpy(view.path, channel.path, sizeof view.path);
+    view.buffer = channel.buffer;
+    view.loop = channel.loop;
+    view.queued = channel.queue.queued;
+    GiveStreamLock();
+    return view;
 }
 
 void RunStreamTimerTurn() noexcept {

@@ -63,6 +63,16 @@ std::uint32_t GetStreamPosition(std::int32_t channel);
 // 1 while active and not ended; 0 as soon as the data has run out, while its last bytes still play.
 std::int32_t IsStreamPlaying(std::int32_t channel);
 
+// What a channel holds, for checks: the file it streams now (its game path), its buffer and
+// whether it loops or has a file queued.
+struct StreamChannelView {
+    char path[MaxStreamPath] = {};   // "" when the channel holds no stream
+    std::int32_t buffer = -1;        // a SoundBufferHandle
+    bool loop = false;
+    bool queued = false;
+};
+StreamChannelView ViewStreamChannel(std::int32_t channel);
+
 // One turn of the timer: takes StreamLock or skips; refills every active channel.
 void RunStreamTimerTurn() noexcept;
 // The refill of one channel (timer's thread, StreamLock held).

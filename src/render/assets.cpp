@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/effect_paint.h"
+#include "render/paint_session.h"
 #include "render/support_painter.h"
 #include "render/surface_painter.h"
 
@@ -74,6 +75,12 @@ void AddMarkers(std::vector<AssetRow>& rows) {
                     .depicts = "for sale sign"});
     rows.push_back({.first = ParkFenceAlongXFlat, .count = 6, .art = AssetArtLandMarker, .param = LandMarkerParkFences,
                     .depicts = "park fences, flat and sloping"});
+    rows.push_back({.first = ConstructionArrowImages, .count = ConstructionArrowImageCount, .art = AssetArtLandMarker,
+                    .param = LandMarkerConstructionArrow, .depicts = "construction arrow, straight and diagonal"});
+    constexpr int VoidRamp = 1;
+    constexpr int VoidShade = 1;
+    rows.push_back({.first = VoidBorderImage, .art = AssetArtBox, .param = VoidRamp | VoidShade << BoxArtShadeShift,
+                    .depicts = "the void beyond the map's border"});
 }
 
 void AddSupports(std::vector<AssetRow>& rows) {

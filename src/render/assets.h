@@ -46,7 +46,9 @@ enum LandMarkerArt : std::uint8_t {
     LandMarkerForSaleSign,
     LandMarkerVerticalTunnel,
     LandMarkerParkFences,
+    LandMarkerConstructionArrow,        // by view direction, then the four diagonals
 };
+inline constexpr int BoxArtShadeShift = 8;   // AssetArtBox: param = ramp | shade << 8
 
 // AssetArtSupport: bits 0-3 the part, bits 4-7 the support type.
 enum SupportArtPart : std::uint8_t {
@@ -57,7 +59,7 @@ enum SupportArtPart : std::uint8_t {
     SupportArtTopPieces,                // index = top piece number - 1
     SupportArtPillars,                  // 17 pillar pieces
     SupportArtFeet,                     // 19 feet by slope offset
-    SupportArtCrossbeams,               // by (number - first crossbeam) mod 4: short x, short y, long x, long y
+    SupportArtCrossbeams,               // along the boxes the segment painters give them
 };
 inline constexpr int SupportArtTypeShift = 4;
 

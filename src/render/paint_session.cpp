@@ -33,6 +33,10 @@ PaintTunnel PaintVerticalTunnel;
 PaintEntry* PaintLastEntry;
 ConstructionArrowPosition ConstructionArrow;
 
+bool PaintRecording;
+PaintRecordedImage PaintRecords[MaxPaintRecords];
+int PaintRecordCount;
+
 PaintEntry PaintEntries[MaxPaintEntries];
 int PaintEntryCount;
 PaintAttachedImage PaintAttachedImages[MaxPaintAttachedImages];
@@ -73,6 +77,40 @@ int DepthKeyOf(int x, int y, int rotation) {
 
 enum BoxFrom : std::uint8_t { BoxFromImage, BoxFromBoxOffset };
 
+// While recording, the record each entry of the pool was made with (-1: none, the records full).
+int RecordOfEntry[MaxPaintEntries];
+
+// Returns the record's index, -1 when the records are full.
+int RecordBox(ImageId image, int offsetX, int offsetY, int lengthX, int lengthY, int lengthZ, int z, BoxFrom boxFrom) {
+    if (PaintRecordCount >= MaxPaintRecords) {
+        return -1;
+    }
+    PaintRecordedImage& recorded = PaintRecords[PaintRecordCount++];
+    recorded = PaintRecordedImage{.image = image, .lengthX = static_cast<std::int16_t>(lengthX),
+                                  .lengthY = static_cast<std::int16_t>(lengthY), .lengthZ = static_cast<std::int16_t>(lengthZ)};
+    if (boxFrom == BoxFromBoxOffset) {
+        recorded.boxX = static_cast<std::int16_t>(PaintBoxOffset.x - offsetX);
+        recorded.boxY = static_cast<std::int16_t>(PaintBoxOffset.y - offsetY);
+        recorded.boxZ = static_cast<std::int16_t>(PaintBoxOffset.z - z);
+    }
+    return PaintRecordCount - 1;
+}
+
+// The record of the entry an image is attached to: its box, and the offset in view units.
+void RecordAttached(ImageId image, const PaintEntry& entry, int viewOffsetX, int viewOffsetY) {
+    if (PaintRecordCount >= MaxPaintRecords) {
+        return;
+    }
+    int own = RecordOfEntry[&entry - PaintEntries];
+    PaintRecordedImage parent = own >= 0 ? PaintRecords[own] : PaintRecordedImage{};
+    PaintRecordedImage& recorded = PaintRecords[PaintRecordCount++];
+    recorded = parent;
+    recorded.image = image;
+    recorded.parent = entry.image;
+    recorded.viewOffsetX = static_cast<std::int16_t>(viewOffsetX);
+    recorded.viewOffsetY = static_cast<std::int16_t>(viewOffsetY);
+}
+
 // Steps every image builder shares; null when the pool is full or the image cannot show in the
 // current area. The entry is left in no list.
 PaintEntry* MakeEntry(ImageId image, int offsetX, int offsetY, int lengthX, int lengthY, int lengthZ, int z,
@@ -89,16 +127,21 @@ PaintEntry* MakeEntry(ImageId image, int offsetX, int offsetY, int lengthX, int 
     int worldX = PaintOriginX + offset.x;
     int worldY = PaintOriginY + offset.y;
     ViewPoint at = ProjectToView(worldX, worldY, z, rotation);
-    const ImageRecord& record = ImageTable[number];
-    if (record.width <= 0 || record.height <= 0) {
-        return nullptr;
-    }
-    int left = at.x + record.xOffset;
-    int top = at.y + record.yOffset;
-    const DrawingArea& area = CurrentDrawArea;
-    if (left >= area.x + area.width || left + record.width <= area.x || top >= area.y + area.height ||
-        top + record.height <= area.y) {
-        return nullptr;
+    int recordIndex = -1;
+    if (PaintRecording) {
+        recordIndex = RecordBox(image, offsetX, offsetY, lengthX, lengthY, lengthZ, z, boxFrom);
+    } else {
+        const ImageRecord& record = ImageTable[number];
+        if (record.width <= 0 || record.height <= 0) {
+            return nullptr;
+        }
+        int left = at.x + record.xOffset;
+        int top = at.y + record.yOffset;
+        const DrawingArea& area = CurrentDrawArea;
+        if (left >= area.x + area.width || left + record.width <= area.x || top >= area.y + area.height ||
+            top + record.height <= area.y) {
+            return nullptr;
+        }
     }
     int boxX = worldX;
     int boxY = worldY;
@@ -110,6 +153,7 @@ PaintEntry* MakeEntry(ImageId image, int offsetX, int offsetY, int lengthX, int 
         boxZ = PaintBoxOffset.z;
     }
     Turned far = FarCorner(boxX, boxY, lengthX, lengthY, rotation);
+    RecordOfEntry[PaintEntryCount] = recordIndex;
     PaintEntry& entry = PaintEntries[PaintEntryCount++];
     entry = PaintEntry{
         .image = image,
@@ -145,6 +189,7 @@ PaintEntry* PushSorted(PaintEntry* entry) {
 }  // namespace
 
 void ResetPaintPools() {
+    PaintRecordCount = 0;
     PaintEntryCount = 0;
     PaintAttachedImageCount = 0;
     PaintTextLabelCount = 0;
@@ -213,6 +258,9 @@ void PaintChainEntry(PaintEntry* parent, PaintEntry* entry) {
 bool PaintAttachImage(ImageId image, std::int16_t offsetX, std::int16_t offsetY) {
     if (PaintLastEntry == nullptr || PaintAttachedImageCount >= MaxPaintAttachedImages) {
         return false;
+    }
+    if (PaintRecording) {
+        RecordAttached(image, *PaintLastEntry, offsetX, offsetY);
     }
     PaintAttachedImage& attached = PaintAttachedImages[PaintAttachedImageCount++];
     attached = {.image = image, .offsetX = offsetX, .offsetY = offsetY};

@@ -212,6 +212,28 @@ bool PaintAttachImage(ImageId image, std::int16_t offsetX, std::int16_t offsetY)
 bool PaintAddTextLabel(TextId text, std::uint32_t arg0, std::uint32_t arg1, std::uint32_t arg2,
                        const std::int8_t* glyphOffsets, std::int16_t xAdjust, std::int16_t z);
 
+// ---- Recording ---------------------------------------------------------------------------------
+// With PaintRecording set, the builders take every image, whether or not the image table holds
+// it or it meets CurrentDrawArea, and note where its box lies; the entries are made as usual, so
+// the painters run as they do on screen. The data generator learns the painters' boxes this way
+// (render/paint_recording.h runs it).
+struct PaintRecordedImage {
+    ImageId image = 0;
+    ImageId parent = 0;             // an attached image: the entry it hangs on (0: none)
+    std::int16_t boxX = 0;          // the box's first corner from the point the image is drawn at,
+    std::int16_t boxY = 0;          // in the painter's frame (an attached image: its entry's box)
+    std::int16_t boxZ = 0;
+    std::int16_t lengthX = 0;
+    std::int16_t lengthY = 0;
+    std::int16_t lengthZ = 0;
+    std::int16_t viewOffsetX = 0;   // an attached image: view units from its entry's drawing point
+    std::int16_t viewOffsetY = 0;
+};
+inline constexpr int MaxPaintRecords = MaxPaintEntries + MaxPaintAttachedImages;
+extern bool PaintRecording;
+extern PaintRecordedImage PaintRecords[MaxPaintRecords];   // in the order the builders took them
+extern int PaintRecordCount;                               // emptied with the pools
+
 // ---- Painters by element type ------------------------------------------------------------------
 
 // A map element's painter: the direction (element direction + ViewRotation, mod 4), the element's
@@ -234,3 +256,8 @@ struct ConstructionArrowPosition {
     std::uint8_t direction = 0;        // bits 0-1 the direction; bits 2+ pick the image set
 };
 extern ConstructionArrowPosition ConstructionArrow;
+// The arrow's images: + the view direction (0..3), + 4 for the diagonal directions (4..7).
+inline constexpr std::uint16_t ConstructionArrowImages = 36'020;
+inline constexpr int ConstructionArrowImageCount = 8;
+// The tile shown for the void beyond the map's border.
+inline constexpr std::uint16_t VoidBorderImage = 36'032;

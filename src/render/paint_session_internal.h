@@ -27,6 +27,10 @@ extern int PaintQuadrantMax;
 // Empties the pools and the key lists and forgets the last entry.
 void ResetPaintPools();
 
+// The tile walk's step for one tile of elements (x, y world units) in `rotation`: the void
+// border, or the context reset, the construction arrow and the element painters.
+void PaintTile(int x, int y, int rotation);
+
 // The drawing-order rule, by rotation and the six box comparisons (bit n - 1 for comparison n):
 // 1 where the later entry must be drawn first.
 extern const std::array<std::array<std::uint8_t, 64>, 4> PaintOverlapSwapTable;

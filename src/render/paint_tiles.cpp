@@ -14,8 +14,6 @@ namespace {
 
 constexpr int BorderLow = TileSize;                        // tiles below this are the void border
 constexpr int BorderLimit = MapSizeWorld - TileSize;       // and from this one on
-constexpr ImageId VoidBorderImage = 36'032;
-constexpr ImageId ConstructionArrowImage = 36'020;
 constexpr int VoidBandAbove = 36;
 constexpr int VoidBandBelow = 16;
 constexpr int GroundReachAbove = 52;
@@ -92,17 +90,19 @@ void PaintConstructionArrow(int x, int y, int rotation) {
         return;
     }
     int direction = ConstructionArrow.direction;
-    ImageId image = ConstructionArrowImage + static_cast<ImageId>(((rotation + direction) & 3) + (direction & ~3));
+    ImageId image = ConstructionArrowImages + static_cast<ImageId>(((rotation + direction) & 3) + (direction & ~3));
     PaintInteractionKind = InteractionKindNone;
     PaintBoxOffset = {.x = 0, .y = 0, .z = static_cast<std::int16_t>(ConstructionArrow.z + 3)};
     PaintAddImageWithBox(image, 0, 0, 32, 32, -1, ConstructionArrow.z);
 }
 
-// The highest z anything on the tile reaches: its clearances, or the water on its surface.
+// The highest z anything on the tile reaches: its clearances, or the water on its surface. An
+// element whose clearance lies below its base (the initial map's land, a loaded file) reaches
+// its base at least.
 int TileTop(const MapElement* first) {
     int top = 0;
     for (const MapElement* element = first;; ++element) {
-        top = std::max(top, element->clearanceHeight * 4);
+        top = std::max({top, element->baseHeight * 4, element->clearanceHeight * 4});
         if (IsLastElement(*element)) {
             if (GetElementType(*element) == MapElementTypeSurface) {
                 top = std::max(top, (element->data[1] & WaterLevelMask) * 16);
@@ -153,6 +153,8 @@ void PaintSprites(int x, int y) {
 }
 
 }  // namespace
+
+void PaintTile(int x, int y, int rotation) { PaintTileElements(x, y, rotation); }
 
 MapElementPainter MapElementPainters[MapElementTypeCount] = {
     PaintSurfaceElement,   // MapElementTypeSurface

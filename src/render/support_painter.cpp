@@ -186,7 +186,7 @@ bool SegmentSupports(int segment, int type, ImageId colour, int height, int exte
             Note(PaintAddImage(WithColour(row.pillar + image, colour), at.x, at.y, 0, 0,
                                static_cast<std::int8_t>(piece - 1), static_cast<std::int16_t>(z)));
         });
-        recorded = {.height = PaintHeightNone, .slope = SupportSlopeFlatTop};
+        BlockSupportSegments(SegmentBit(segment));
     }
     if (extension != 0 && (extension > 0 || variant == SegmentVariantNormal)) {
         int pillar = extension > 0 ? row.pillar : row.hangingPillar;

@@ -8,8 +8,7 @@
 #include <cstdint>
 
 #include "draw/image_store.h"
-
-inline constexpr std::uint8_t SupportSlopeFlatTop = 0x20;   // a segment or tile slope: start exactly there
+#include "render/paint_steps.h"
 
 // Whether the last support call entered any image.
 extern bool PaintSupportsDrawn;

@@ -145,6 +145,15 @@ void PaintFace(const EdgeSide& side, const FaceContext& context, int first, int 
     }
     int base = side.front && !context.underground ? context.style->faces : context.style->undergroundFaces;
     base += side.faceSet;
+    // Edges one step apart that slope opposite ways cross halfway: no step fits the triangle
+    // between them. (Only the land's own face set has these pieces.)
+    bool crossAtStart = first > neighbourFirst && second < neighbourSecond;
+    if (crossAtStart || (first < neighbourFirst && second > neighbourSecond)) {
+        if (!context.underground) {
+            AddFacePiece(side, base + (crossAtStart ? FacePieceCrossAtStart : FacePieceCrossAtEnd), std::min(first, second));
+        }
+        return;
+    }
     int level = std::min(neighbourFirst, neighbourSecond);
     if (neighbourFirst != neighbourSecond) {
         if (level != first && level != second) {
@@ -491,8 +500,8 @@ void PaintSurfaceElement(int, int z, const MapElement& element) {
 
     if ((PaintViewportFlags & ViewportFlagLandHeights) != 0 && zoomedIn) {
         int h = GetLandHeight(PaintTileX + TileSize / 2, PaintTileY + TileSize / 2).landZ;
-        PaintAddImage(Remapped(HeightMarkImages + (h + LevelOverMark) / LandStepZ, HeightMarkColour), TileSize / 2,
-                      TileSize / 2, 1, 1, 0, static_cast<std::int16_t>(h + LevelOverMark));
+        PaintAddImage(HeightMarkImage(h + LevelOverMark, HeightMarkColour), HeightMarkOffset, HeightMarkOffset, 1, 1, 0,
+                      static_cast<std::int16_t>(h + LevelOverMark));
     }
 
     if (PaintVerticalTunnel.height != PaintTunnelEnd && PaintVerticalTunnel.height * LandStepZ == z) {

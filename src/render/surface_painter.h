@@ -11,15 +11,10 @@
 #include <array>
 #include <cstdint>
 
-#include "draw/image_store.h"
 #include "core/records/map_element.h"
-
-// A world slope turned into the view: corner bits rotated left by `rotation` (bit 4 kept).
-inline constexpr std::uint8_t RotateSlope(int slope, int rotation) {
-    int corners = slope & 0x0F;
-    int turned = ((corners << (rotation & 3)) | (corners >> (4 - (rotation & 3)))) & 0x0F;
-    return static_cast<std::uint8_t>(turned | (slope & 0x10));
-}
+#include "draw/image_store.h"
+#include "render/height_marks.h"
+#include "render/paint_steps.h"
 
 // ---- Images ------------------------------------------------------------------------------------
 
@@ -76,12 +71,16 @@ static_assert(std::size(EdgeStyleImages) == 8);
 // Face sets: the pieces of a face perpendicular to x from +0, perpendicular to y from +5.
 // Piece +0 a full step; +1 and +2 the top step rising toward the face's start or its end; +3
 // and +4 the bottom step over a neighbour whose start or whose end is the higher. A face's start
-// is its low-coordinate end along the face. The face set holds a second copy of these ten.
+// is its low-coordinate end along the face. From +10 (and +15 perpendicular to y) the pieces
+// where this tile's edge and the neighbour's cross within one step: +10 the triangle at the
+// start (this tile higher there), +11 the one at the end.
 inline constexpr int FacePieceFull = 0;
 inline constexpr int FacePieceTopToStart = 1;
 inline constexpr int FacePieceTopToEnd = 2;
 inline constexpr int FacePieceBottomStartHigher = 3;
 inline constexpr int FacePieceBottomEndHigher = 4;
+inline constexpr int FacePieceCrossAtStart = 10;
+inline constexpr int FacePieceCrossAtEnd = 11;
 inline constexpr int FaceSetAlongX = 5;             // offset of the faces perpendicular to y
 inline constexpr int FaceSetImages = 20;
 inline constexpr int UndergroundFaceSetImages = 10;
@@ -118,8 +117,6 @@ inline constexpr int WaterImageCount = 5;
 inline constexpr std::array<std::uint8_t, 16> WaterSlopeImageIndex = {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 4, 0};
 inline constexpr std::uint8_t WaterImageLowCorner[WaterImageCount] = {0xFF, 1, 3, 2, 0};
 
-inline constexpr std::uint16_t HeightMarkImages = 39'497;         // + (h + 3) / 16
-inline constexpr int HeightMarkImageCount = 34;
 inline constexpr std::uint16_t PatrolAreaImages = 34'206;
 inline constexpr std::uint16_t LandOwnedImages = 34'225;
 inline constexpr std::uint16_t RightsOwnedImages = 34'244;

@@ -23,6 +23,7 @@ enum ViewportFlag : std::uint16_t {
     ViewportFlagGridlines = 1u << 8,
     ViewportFlagLandOwnership = 1u << 9,
     ViewportFlagConstructionRights = 1u << 10,
+    ViewportFlagMainView = 1u << 11,   // the main view's: the park is heard through it
     ViewportFlagInvisiblePeople = 1u << 12,
     ViewportFlagHideBaseLand = 1u << 13,
     ViewportFlagHideVerticalFaces = 1u << 14,

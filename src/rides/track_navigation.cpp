@@ -4,6 +4,7 @@
 #include "rides/track_element.h"
 #include "rides/track_piece.h"
 #include "world/invalidation.h"
+#include "world/map_selection.h"
 #include "world/map_store.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "draw/screen.h"
 #include "platform/hook_slots.h"
 #include "render/viewport.h"
+#include "ui/sound_install.h"
 #include "ui/window.h"
 #include "ui/window_redraw.h"
 #include "ui/window_update.h"
@@ -14,6 +15,7 @@
 #include "world/invalidation.h"
 
 void InstallUi() {
+    InstallSound();
     InstallGameStep(GameStepResetWindowSystem, ResetWindowSystem);
     InstallGameStep(GameStepInvalidateScreen, InvalidateScreen);
     InstallGameStep(GameStepUpdateWindowsAndDraw, UpdateWindowsAndDraw);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "core/pending_steps.h"
 #include "draw/screen.h"
+#include "ui/sound.h"
 #include "ui/window_redraw.h"
 
 WindowRecord WindowTable[MaxWindows];
@@ -14,7 +14,6 @@ std::uint32_t WindowTableChanges = 0;
 
 namespace {
 
-constexpr std::uint16_t WindowOpenSound = 40;
 constexpr int RaisedWindowLeftLimit = 20;
 constexpr int OffscreenMargin = 10;
 constexpr int PinnedOffscreenAllowance = 34;
@@ -97,7 +96,7 @@ WindowRecord* CreateWindowAt(int x, int y, int width, int height, WindowClass wi
     if (window.paintHandler) window.paintHandler(window, WindowPaintPrepare, nullptr, 0);
     hold.Check();
     InvalidateWindow(&window);
-    if (!pinned) PlaySoundAt(WindowOpenSound, SoundPlace{.x = x + width / 2});
+    if (!pinned) PlaySoundAt(SoundIdWindowOpen, SoundPlace{.x = x + width / 2});
     return &window;
 }
 

@@ -76,7 +76,7 @@ void UpdateCrashParticle(MiscSpriteRecord& particle) {
     int z = StepFixed(particle.header.z, particle.fraction.fractionZ, particle.velocityZ);
     const LandHeight land = GetLandHeight(x, y);
     if (land.waterZ != 0 && oldZ >= land.waterZ && land.waterZ >= z) {
-        PlayEffectSound(SoundCrashSplash, x, y, land.waterZ);
+        EffectSoundRoutine(SoundCrashSplash, x, y, land.waterZ);
         CreateCrashSplash(x, y, land.waterZ);
         FreeEffect(particle);
         return;
@@ -120,11 +120,7 @@ void UpdateUnknownEffect(MiscSpriteRecord& sprite) { FreeEffect(sprite); }
 
 }  // namespace
 
-void (*EffectSoundRoutine)(std::uint16_t sound, SoundPlace place) = PlaySoundAt;
-
-void PlayEffectSound(std::uint16_t sound, int x, int y, int z) {
-    EffectSoundRoutine(sound, SoundPlace{.x = x, .y = y, .z = z, .onMap = 1});
-}
+void (*EffectSoundRoutine)(std::uint16_t sound, int x, int y, int z) = [](std::uint16_t, int, int, int) {};
 
 const MiscSpriteTypeRow MiscSpriteTypes[MiscSpriteTypeCount] = {
     {.halfWidth = 20, .heightAbove = 18, .heightBelow = 16, .zOffset = 0, .update = UpdateRisingParticle},
@@ -216,7 +212,7 @@ void CreateBalloon(int x, int y, int z, std::uint8_t colour, bool popping) {
 void StartBalloonPopping(MiscSpriteRecord& balloon) {
     balloon.effectTimer = 1;
     balloon.effectFrame = 0;
-    PlayEffectSound(SoundBalloonPop, balloon.header.x, balloon.header.y, balloon.header.z);
+    EffectSoundRoutine(SoundBalloonPop, balloon.header.x, balloon.header.y, balloon.header.z);
 }
 
 void CreateFountainJet(int x, int y, int z, int direction, std::uint8_t flags, std::uint16_t jumpCount) {

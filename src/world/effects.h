@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "core/pending_steps.h"
 #include "core/records/map_element.h"
 #include "core/records/sprite_views.h"
 #include "draw/text_format.h"
@@ -56,10 +55,9 @@ inline constexpr int WaterBirdStartZ = 496;
 // Sounds the effects play.
 inline constexpr std::uint16_t SoundCrashSplash = 17;
 inline constexpr std::uint16_t SoundBalloonPop = 33;
-// The sound logic's PlaySoundAt (core/pending_steps.h until it lands), at a map point; tests put
-// their own routine here to hear what plays.
-extern void (*EffectSoundRoutine)(std::uint16_t sound, SoundPlace place);
-void PlayEffectSound(std::uint16_t sound, int x, int y, int z);
+// Plays a one-shot sound at a map point (the sound logic's PlaySoundAt). Filled with FillHook,
+// slot HookSlotEffectSound (platform/hook_slots.h); silent until then.
+extern void (*EffectSoundRoutine)(std::uint16_t sound, int x, int y, int z);
 
 // ---- Constant tables ---------------------------------------------------------------------------
 

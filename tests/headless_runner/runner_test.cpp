@@ -4,11 +4,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/config_block.h"
+#include "platform/sound_wave.h"
 #include "platform/single_instance.h"
 #include "support/data_set.h"
 #include "support/image_set.h"
@@ -129,6 +132,41 @@ TEST(HeadlessRunner, BadUseIsRefusedWithAReason) {
         EXPECT_EQ(outcome.exitCode, 4);
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
     }
+}
+
+// The title screen's music through the whole game: silent through the intro, which a click ends,
+// then data file 21 centred at full volume, in the --wav file at the virtual clock's pace.
+TEST(HeadlessRunner, TheTitleMusicIsHeardCentredAtFullVolumeAfterTheIntro) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    constexpr std::int16_t Level = 1000;
+    const std::uint32_t size = ManifestSize(21);
+    std::vector<std::uint8_t> pcm((size - WaveHeaderBytes) & ~1u);
+    for (std::size_t at = 0; at + 1 < pcm.size(); at += 2) std::memcpy(&pcm[at], &Level, 2);
+    std::vector<std::uint8_t> music = EncodeWaveFile(MakePcmFormat(1, 22050, 16), pcm);
+    music.resize(size, 0);
+    WriteWholeFile(folder.File("Data/ZPS17.DAT"), music);
+    WriteScript(folder, "frame 100 click left 100 100\n");
+
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "300", "--events", folder.File("events.txt"),
+                                         "--wav", folder.File("out.wav")});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::vector<std::uint8_t> wave = ReadWholeFile(folder.File("out.wav"));
+    ASSERT_GT(wave.size(), WaveHeaderBytes);
+    WaveFormat format;
+    std::memcpy(&format, wave.data() + 20, sizeof format - 2);
+    EXPECT_EQ(format.channels, 2);
+    EXPECT_EQ(format.samplesPerSec, 22050u);
+    const std::size_t frames = (wave.size() - WaveHeaderBytes) / 4;
+    EXPECT_EQ(frames, 300u * 25 * 22050 / 1000) << "one frame of 25 ms each on the virtual clock";
+    auto frameAt = [&](std::size_t frame) {
+        std::int16_t sides[2];
+        std::memcpy(sides, wave.data() + WaveHeaderBytes + frame * 4, sizeof sides);
+        return std::pair{sides[0], sides[1]};
+    };
+    // The intro closes two frames after the click; the music starts with the first tick after.
+    EXPECT_EQ(frameAt(95 * 25 * 22050 / 1000), std::pair(std::int16_t{0}, std::int16_t{0})) << "the intro is silent";
+    EXPECT_EQ(frameAt(290 * 25 * 22050 / 1000), std::pair(Level, Level)) << "centred, at full volume";
 }
 
 TEST(HeadlessRunner, AKeyOrALeftClickSkipsTheIntro) {

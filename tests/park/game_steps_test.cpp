@@ -26,7 +26,7 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
 TEST_F(GameStepsTest, CheckNamesTheRowThatIsWrong) {
     ResetGameSteps();
     ASSERT_NE(FindUnfilledGameStep(), nullptr);
-    EXPECT_STREQ(FindUnfilledGameStep()->name, "ResetWindowSystem") << "the first row no folder installed";
+    EXPECT_STREQ(FindUnfilledGameStep()->name, "SelectSoundDevice") << "the first row no folder installed";
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
     InstallWorld();
     InstallGameStep(GameStepUpdateAllGuests, [] {});

@@ -10,6 +10,7 @@
 #include "render/render_install.h"
 #include "rides/rides_install.h"
 #include "ui/ui_install.h"
+#include "ui/sound_sources.h"
 #include "world/world_install.h"
 
 namespace {
@@ -70,12 +71,13 @@ TEST_F(HookSlotsTest, StartUpRefusesACommandNobodyRegistered) {
 
 TEST_F(HookSlotsTest, AFilledSlotStillListedAsPendingIsStale) {
     InstallTheGame();
-    void (*stopSounds)() = [] {};
-    void (*before)() = stopSounds;
-    FillHook(HookSlotStopAllSounds, stopSounds, static_cast<void (*)()>(nullptr));
-    EXPECT_EQ(stopSounds, before) << "a null routine changes nothing";
+    using CrowdRoutine = CrowdWeight (*)(std::uint16_t);
+    CrowdRoutine crowd = [](std::uint16_t) { return CrowdWeightWalking; };
+    CrowdRoutine before = crowd;
+    FillHook(HookSlotSoundPersonCrowdWeight, crowd, CrowdRoutine{nullptr});
+    EXPECT_EQ(crowd, before) << "a null routine changes nothing";
     EXPECT_EQ(FindStalePendingHookSlot(), nullptr);
-    FillHook(HookSlotStopAllSounds, stopSounds, static_cast<void (*)()>([] {}));
+    FillHook(HookSlotSoundPersonCrowdWeight, crowd, CrowdRoutine{[](std::uint16_t) { return CrowdWeightNone; }});
     ASSERT_NE(FindStalePendingHookSlot(), nullptr);
-    EXPECT_STREQ(FindStalePendingHookSlot()->name, "StopAllSoundsRoutine");
+    EXPECT_STREQ(FindStalePendingHookSlot()->name, "SoundSourceHooks.personCrowdWeight");
 }

@@ -77,6 +77,34 @@ TEST_F(PaintRenderTest, TheTileWalkReachesEveryTileThatCanShowInAColumn) {
     }
 }
 
+// The initial map's land (and a loaded file's) can have its clearance below its base: such a
+// tile still reaches its base, and is painted wherever its ground shows.
+TEST_F(PaintRenderTest, LandWhoseClearanceLiesBelowItsBaseIsPaintedFromItsBase) {
+    MapElementPainters[MapElementTypeSurface] = RecordTile;
+    for (int tile = 0; tile < MapTileCount; ++tile) {
+        MapTilePointers[tile]->baseHeight = 40;   // z 160
+        MapTilePointers[tile]->clearanceHeight = 0;
+    }
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        SCOPED_TRACE(testing::Message() << "rotation " << rotation);
+        ViewRotation = static_cast<std::uint8_t>(rotation);
+        CurrentDrawArea = DrawingArea{.x = 0, .y = 1000, .width = 32, .height = 64};   // inside the map in every rotation
+        VisitedTiles.clear();
+        ResetPaintSession();
+        PaintTilesUnderArea();
+        for (int vy = 1000; vy < 1064; vy += 2) {
+            for (int vx = 0; vx < 32; vx += 2) {
+                MapPoint ground = ViewToMapAtHeight(vx, vy, 160, rotation);
+                int tileX = ground.x & ~31;
+                int tileY = ground.y & ~31;
+                if (tileX >= 32 && tileY >= 32 && tileX < 4064 && tileY < 4064) {
+                    ASSERT_TRUE(VisitedTiles.count({tileX, tileY})) << tileX << "," << tileY;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PaintRenderTest, PicksTheTopmostEntryOfAnAllowedKind) {
     MakeViewport(0);
     PlaceElement(64, 64, MakeElement(MapElementTypeSmallScenery, 4, 12));   // a 32-high cube

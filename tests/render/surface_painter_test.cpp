@@ -159,7 +159,14 @@ TEST_F(SurfacePainterTest, FacesStepDownToLowerNeighbours) {
         {"this tile rising toward the face's end", 0, 1, 0, 0, 0, 8, 1, 0, {{0, 0}, {0, 16}, {2, 32}}},
         {"this tile rising toward the face's start", 0, 1, 0, 0, 0, 8, 2, 0, {{0, 0}, {0, 16}, {1, 32}}},
         {"sloping over a sloping neighbour", 0, 1, 0, 4, 4, 8, 1, 0, {{3, 16}, {2, 32}}},
-        {"no bottom piece at this tile's own corner", 0, 1, 0, 4, 4, 4, 1, 0, {}},
+        // Edges one step apart sloping opposite ways cross halfway: one triangle at the end
+        // where this tile is the higher.
+        {"edges crossing, this tile higher at the end", 0, 1, 0, 4, 4, 4, 1, 0, {{11, 16}}},
+        {"edges crossing, this tile higher at the start", 0, 1, 0, 4, 8, 4, 2, 0, {{10, 16}}},
+        {"edges crossing on the largest-y face", 0, 0, 1, 4, 4, 4, 1, FaceSetAlongX, {{11, 16}}},
+        {"slope 5 beside slope 6", 0, 1, 0, 4, 6, 4, 5, 0, {{11, 16}}},
+        {"slope 5 beside slope 6 in the view of rotation 2", 2, -1, 0, 4, 9, 4, 5, 0, {{11, 16}}},
+        {"the crossing's other half is the neighbour's and hidden", 0, 1, 0, 4, 1, 4, 4, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +177,7 @@ TEST_F(SurfacePainterTest, FacesStepDownToLowerNeighbours) {
         std::vector<std::pair<int, int>> faces;
         for (const SeenEntry& entry : SeenEntries()) {
             int piece = static_cast<int>(entry.image & ImageIdNumberMask) - RockFaces - c.set;
-            if (piece >= 0 && piece < FaceSetAlongX) {
+            if ((piece >= 0 && piece < FaceSetAlongX) || piece == FacePieceCrossAtStart || piece == FacePieceCrossAtEnd) {
                 faces.emplace_back(piece, entry.boxZ);
                 EXPECT_EQ(entry.boxZMax, entry.boxZ + 15);
             }

@@ -35,7 +35,10 @@ protected:
         ResetMapSelection();
         InstallRides();
     }
-    void TearDown() override { ResetClearanceHooks(); }
+    void TearDown() override {
+        ResetClearanceHooks();
+        ResetWorldInvalidation();
+    }
 };
 
 TEST_F(TrackNavigation, TheTestCircuitComesBackInSixteenStepsEachWay) {

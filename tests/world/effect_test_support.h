@@ -36,10 +36,7 @@ protected:
         InstallWorld();
         PlayedSounds.clear();
         savedSound = EffectSoundRoutine;
-        EffectSoundRoutine = [](std::uint16_t sound, SoundPlace at) {
-            EXPECT_EQ(at.onMap, 1);
-            PlayedSounds.push_back({sound, at.x, at.y, at.z});
-        };
+        EffectSoundRoutine = [](std::uint16_t sound, int x, int y, int z) { PlayedSounds.push_back({sound, x, y, z}); };
     }
     void TearDown() override { EffectSoundRoutine = savedSound; }
 
@@ -80,5 +77,5 @@ protected:
                                                       static_cast<std::uint32_t>(addition) << 8));
     }
 
-    void (*savedSound)(std::uint16_t, SoundPlace) = nullptr;
+    void (*savedSound)(std::uint16_t, int, int, int) = nullptr;
 };

@@ -7,8 +7,11 @@
 
 #include "draw/image_store.h"
 #include "font_glyphs.h"
+#include "iso_canvas.h"
 #include "land_art.h"
+#include "painter_boxes.h"
 #include "palette_art.h"
+#include "render/assets.h"
 
 namespace {
 
@@ -128,6 +131,20 @@ PaintedImage PaintBlank(const AssetRow& row, int, int) {
                         .pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(row.width * row.height), 0)};
 }
 
+// The box the painters give the image, shaded like every other box; a labelled placeholder when
+// no recorded painter enters the image.
+PaintedImage PaintBoxArt(const AssetRow& row, int index, int number) {
+    const PainterBox* box = FindPainterBox(number);
+    if (box == nullptr) {
+        return PaintPlaceholder(row, index, number);
+    }
+    IsoCanvas canvas;
+    const WorldPoint low{static_cast<double>(box->x), static_cast<double>(box->y), static_cast<double>(box->z)};
+    const WorldPoint high{low.x + box->lengthX, low.y + box->lengthY, low.z + std::max(box->lengthZ, 0)};
+    canvas.FillBox(low, high, row.param & 0xFF, (row.param >> BoxArtShadeShift) & 0xFF);
+    return canvas.Finish();
+}
+
 constexpr AssetPainter AssetPainters[] = {
     PaintPlaceholder,   // AssetArtPlaceholder
     PaintPalette,       // AssetArtPalette
@@ -141,6 +158,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintWaterArt,         // AssetArtWater
     PaintLandMarkerArt,    // AssetArtLandMarker
     PaintSupportArt,       // AssetArtSupport
+    PaintBoxArt,           // AssetArtBox
     PaintEffectArt,        // AssetArtEffect
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);

@@ -119,15 +119,6 @@ bool IsStreamFile(int fileNumber) {
     return path && std::strstr(path, "ZPS") && fileNumber != DataFileSampleBank && fileNumber != DataFileScenarioList;
 }
 
-std::uint32_t StreamSize(int fileNumber) {
-    for (const DataFileSizeRow& row : DataFileSizeManifest) {
-        if (row.fileNumber == fileNumber) {
-            return row.sizeBytes;
-        }
-    }
-    return StreamFileBytes(fileNumber == DataFileCrowdNoise ? 10 : 8 + static_cast<std::uint32_t>(fileNumber % 3));
-}
-
 std::string SetupFileText() {
     return "; Makes this folder the install root of Vellorama. Written by the data generator.\n"
            "Title=Vellorama\n"
@@ -177,7 +168,7 @@ bool GenerateInstallRoot(const std::string& root, std::string& error) {
     for (int fileNumber = 0; ok && fileNumber < DataFileCount; ++fileNumber) {
         if (IsStreamFile(fileNumber)) {
             ok = WriteFileAtomically(HostPath(root, DataFilePathTable[fileNumber]),
-                                     BuildStreamFile(fileNumber, StreamSize(fileNumber)), error);
+                                     BuildStreamFile(fileNumber, StreamDataFileBytes(fileNumber)), error);
         }
     }
     return ok;

@@ -8,6 +8,7 @@
 
 #include "font_glyphs.h"
 #include "iso_canvas.h"
+#include "painter_boxes.h"
 #include "palette_art.h"
 #include "render/assets.h"
 #include "render/surface_painter.h"
@@ -244,16 +245,25 @@ PaintedImage PaintLandEdgeArt(const AssetRow& row, int index, int) {
     int part = (row.param >> LandEdgePartShift) & 0x0F;
     IsoCanvas canvas;
     if (part == LandEdgeFaces || part == LandEdgeUndergroundFaces) {
-        int piece = index % FaceSetAlongX;
+        int piece = index % FaceSetAlongX + index / (2 * FaceSetAlongX) * (2 * FaceSetAlongX);
         bool alongX = index % (2 * FaceSetAlongX) >= FaceSetAlongX;
-        std::array<double, 4> h = FacePieceHeights(piece);
-        WorldPoint corners[] = {OnFace(alongX, 0, h[0]), OnFace(alongX, Tile, h[1]), OnFace(alongX, Tile, h[3]),
-                                OnFace(alongX, 0, h[2])};
         int shift = (alongX ? -2 : 1) + (part == LandEdgeUndergroundFaces ? -3 : 0);
-        canvas.FillPolygon(corners, [&](const WorldPoint& p) {
+        auto colour = [&](const WorldPoint& p) {
             double along = alongX ? p.x : p.y;
             return EdgeColour(style, along, p.z, shift);
-        });
+        };
+        if (piece == FacePieceCrossAtStart || piece == FacePieceCrossAtEnd) {
+            // The edges cross halfway along, half a step up.
+            double end = piece == FacePieceCrossAtStart ? 0 : Tile;
+            const WorldPoint corners[] = {OnFace(alongX, end, 0), OnFace(alongX, end, LandStepZ),
+                                          OnFace(alongX, Tile / 2, LandStepZ / 2.0)};
+            canvas.FillPolygon(corners, colour);
+        } else {
+            std::array<double, 4> h = FacePieceHeights(piece % FaceSetAlongX);
+            const WorldPoint corners[] = {OnFace(alongX, 0, h[0]), OnFace(alongX, Tile, h[1]), OnFace(alongX, Tile, h[3]),
+                                          OnFace(alongX, 0, h[2])};
+            canvas.FillPolygon(corners, colour);
+        }
     } else if (part == LandEdgeBackOutline) {
         int rise = index % 3 - 1;
         WorldPoint end = index / 3 == 0 ? WorldPoint{0, Tile, 16.0 * rise} : WorldPoint{Tile, 0, 16.0 * rise};
@@ -337,11 +347,46 @@ void PaintFence(IsoCanvas& canvas, bool alongX, int rising) {   // rising: 0 fla
     }
 }
 
+// Directions in the painter's frame: 0 toward low x, 1 high y, 2 high x, 3 low y; diagonal d
+// lies between d and d + 1.
+void PaintConstructionArrow(IsoCanvas& canvas, const PainterBox& box, int direction, bool diagonal) {
+    constexpr double StepX[4] = {-1, 0, 1, 0};
+    constexpr double StepY[4] = {0, 1, 0, -1};
+    double dx = StepX[direction];
+    double dy = StepY[direction];
+    if (diagonal) {
+        dx = (dx + StepX[(direction + 1) & 3]) * 0.7071;
+        dy = (dy + StepY[(direction + 1) & 3]) * 0.7071;
+    }
+    const double centreX = box.x + box.lengthX / 2.0;
+    const double centreY = box.y + box.lengthY / 2.0;
+    const double z = box.z;
+    const double scale = std::min(box.lengthX, box.lengthY) / 32.0;
+    auto at = [&](double u, double v) {   // u along the arrow, v across it
+        return WorldPoint{centreX + scale * (u * dx - v * dy), centreY + scale * (u * dy + v * dx), z};
+    };
+    auto fill = [&](double grow, std::uint8_t colour) {
+        const WorldPoint shaft[] = {at(-11 - grow, -3 - grow), at(1, -3 - grow), at(1, 3 + grow), at(-11 - grow, 3 + grow)};
+        const WorldPoint head[] = {at(0, -9 - grow), at(12 + grow * 1.5, 0), at(0, 9 + grow)};
+        canvas.FillPolygon(shaft, colour);
+        canvas.FillPolygon(head, colour);
+    };
+    fill(1.2, RampColour(7, 2));   // a dark rim, then the arrow over it
+    fill(0, RampColour(4, 8));
+}
+
 }  // namespace
 
-PaintedImage PaintLandMarkerArt(const AssetRow& row, int index, int) {
+PaintedImage PaintLandMarkerArt(const AssetRow& row, int index, int number) {
     IsoCanvas canvas;
     switch (row.param) {
+    case LandMarkerConstructionArrow: {
+        // Flat on the top of the box the session gives it, pointing along the view direction.
+        const PainterBox* box = FindPainterBox(number);
+        PainterBox on = box != nullptr ? *box : PainterBox{.lengthX = 32, .lengthY = 32};
+        PaintConstructionArrow(canvas, on, index % 4, index >= 4);
+        break;
+    }
     case LandMarkerHeightMarks: {
         std::string text = std::to_string(index);
         int width = SmallTextWidth(text) + 3;

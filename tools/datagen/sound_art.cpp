@@ -354,7 +354,7 @@ std::vector<std::uint8_t> BuildStreamFile(int dataFileNumber, std::uint32_t size
     if (sizeBytes < StreamWaveHeaderBytes) {
         return {};
     }
-    const std::uint32_t dataBytes = (sizeBytes - StreamWaveHeaderBytes) & ~1u;
+    const std::uint32_t dataBytes = StreamPcmBytes(sizeBytes);
     const int length = static_cast<int>(dataBytes / 2);
     std::vector<double> signal = dataFileNumber == 3 ? Crowd(length) : Tune(dataFileNumber, length);
     FadeEnds(signal);

@@ -6,6 +6,7 @@
 
 #include "iso_canvas.h"
 #include "land_art.h"
+#include "painter_boxes.h"
 #include "render/assets.h"
 #include "render/support_painter.h"
 #include "world/land.h"
@@ -59,7 +60,7 @@ constexpr int SteepSlopesInOrder[4] = {23, 30, 29, 27};   // slope offsets 14..1
 
 }  // namespace
 
-PaintedImage PaintSupportArt(const AssetRow& row, int index, int) {
+PaintedImage PaintSupportArt(const AssetRow& row, int index, int number) {
     int part = row.param & 0x0F;
     int type = (row.param >> SupportArtTypeShift) & 0x0F;
     int shade = 5 + type % 3;
@@ -96,11 +97,13 @@ PaintedImage PaintSupportArt(const AssetRow& row, int index, int) {
         break;
     }
     case SupportArtFeet: canvas.FillBox({-4, -4, 0}, {4, 4, 5}, Wood, shade - 1); break;
-    default: {   // crossbeams: short x, short y, long x, long y
-        int kind = index % 4;
-        double length = kind < 2 ? 18 : Tile;
-        WorldPoint high = kind % 2 == 0 ? WorldPoint{length, 3, 3} : WorldPoint{3, length, 3};
-        canvas.FillBox({0, 0, 0}, high, Wood, shade);
+    default: {   // crossbeams: along the box the segment painter gives each, thicker than it
+        constexpr double BeamThickness = 3;
+        const PainterBox* box = FindPainterBox(number);
+        PainterBox beam = box != nullptr ? *box : PainterBox{.lengthX = 3, .lengthY = 3};
+        canvas.FillBox({static_cast<double>(beam.x), static_cast<double>(beam.y), 0},
+                       {static_cast<double>(beam.x + beam.lengthX), static_cast<double>(beam.y + beam.lengthY), BeamThickness},
+                       Wood, shade);
         break;
     }
     }

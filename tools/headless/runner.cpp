@@ -21,8 +21,10 @@
 #include "park/park_install.h"
 #include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/headless_sound.h"
 #include "platform/hook_slots.h"
 #include "platform/shell.h"
+#include "platform/sound_wave.h"
 #include "png_writer.h"
 #include "render/render_install.h"
 #include "ui/ui_install.h"
@@ -139,6 +141,23 @@ RunnerSummary BadUse(const std::string& error) {
     return RunnerSummary{.exitReason = "bad-use", .exitCode = RunnerExitBadUse};
 }
 
+bool WriteCapturedWave(const std::string& path, std::string& error) {
+    std::span<const std::int16_t> samples = HeadlessCapturedAudio();
+    std::vector<std::uint8_t> pcm(samples.size() * sizeof(std::int16_t));
+    if (!pcm.empty()) std::memcpy(pcm.data(), samples.data(), pcm.size());
+    const WaveFormat format = MakePcmFormat(static_cast<std::uint16_t>(HeadlessCaptureChannels()),
+                                            static_cast<std::uint32_t>(HeadlessCaptureRate()), 16);
+    const std::vector<std::uint8_t> file = EncodeWaveFile(format, pcm);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.close();
+    if (!out) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
 const char* ExitReason(ShellExitCode code) {
     switch (code) {
     case ShellExitFatalError: return "fatal-error";
@@ -163,7 +182,8 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             options.saveSettings = true;
             continue;
         }
-        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png") {
+        if (option != "--root" && option != "--frames" && option != "--events" && option != "--png" &&
+            option != "--wav") {
             error = "unknown argument " + option;
             return false;
         }
@@ -187,6 +207,8 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             options.root = value;
         } else if (option == "--events") {
             options.eventsPath = value;
+        } else if (option == "--wav") {
+            options.wavPath = value;
         } else {
             options.pngPath = value;
         }
@@ -202,6 +224,8 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     std::string error;
     std::string pngPath = options.pngPath;
     if (!pngPath.empty()) pngPath = std::filesystem::absolute(pngPath).string();
+    std::string wavPath = options.wavPath;
+    if (!wavPath.empty()) wavPath = std::filesystem::absolute(wavPath).string();
     if (!pngPath.empty() && !CheckPngPath(pngPath, error)) return BadUse(error);
     if (!options.eventsPath.empty() && !LoadScript(options.eventsPath, error)) return BadUse(error);
     if (!EnterRoot(options.root.empty() ? RunnerDefaultRoot : options.root, error)) return BadUse(error);
@@ -229,6 +253,7 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     }
 
     std::uint32_t ticksBefore = TicksRun;
+    if (!wavPath.empty()) HeadlessCaptureAudio(true);
     ShellExitCode code = RunShell("");
     RunnerSummary summary{.frames = Runner.framesRun,
                           .ticks = TicksRun - ticksBefore,
@@ -244,6 +269,10 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
             std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
             if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
         }
+    }
+    if (!wavPath.empty() && !WriteCapturedWave(wavPath, error)) {
+        std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
+        if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
     }
     return summary;
 }

@@ -53,6 +53,7 @@ ParkPicture RenderParkPicture(int x, int y, int z, int rotation, int zoom, std::
     DrawingArea area{.bits = picture.pixels.data(), .x = 0, .y = 0, .width = static_cast<std::int16_t>(width),
                      .height = static_cast<std::int16_t>(height)};
     RenderViewportArea(area, viewport);
+    picture.viewport = viewport;
     const ImageRecord& palette = ImageTable[PaletteImage];
     int first = palette.xOffset;
     for (int i = 0; i < palette.width && palette.data != nullptr; ++i) {

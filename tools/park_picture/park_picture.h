@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "render/viewport.h"
+
 struct ParkPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels = {};
     std::array<std::uint32_t, 256> palette = {};   // blue, green, red, 0
+    Viewport viewport = {};                        // the view it shows, at screen (0, 0)
 };
 
 // Loads Data/ZPG1.DAT and Data/ZPG1I.DAT under `root` into the image table; false with the reason.

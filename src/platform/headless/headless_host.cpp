@@ -2,6 +2,8 @@
 // inputs. Everything runs on the caller's thread.
 #include "platform/headless/headless_host.h"
 
+#include "platform/headless/headless_sound.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +60,11 @@ struct HeadlessState {
     HostTimerRoutine timerRoutine = nullptr;
     std::uint32_t timerNextMs = 0;
     HostAudioMixer mixer = nullptr;
+
+    bool capturing = false;
+    std::uint32_t captureStartMs = 0;
+    std::uint64_t capturedFrames = 0;
+    std::vector<std::int16_t> captured;
 
     std::deque<std::optional<std::string>> dialogAnswers;
 };
@@ -323,16 +330,50 @@ void HeadlessReset() {
     MessageBoxCount = 0;
 }
 
+namespace {
+
+std::int32_t CaptureChannels() { return State.devices.audioFormat.channels; }
+std::int32_t CaptureRate() { return State.devices.audioFormat.rate; }
+
+// Pulls the output for the time up to the clock, so the sink plays as the clock runs.
+void CaptureUpToNow() {
+    if (!State.capturing) return;
+    const std::uint64_t due = std::uint64_t{State.nowMs - State.captureStartMs} *
+                              static_cast<std::uint64_t>(CaptureRate()) / 1000;
+    if (due <= State.capturedFrames) return;
+    const std::size_t samples = static_cast<std::size_t>(due - State.capturedFrames) *
+                                static_cast<std::size_t>(CaptureChannels());
+    const std::size_t at = State.captured.size();
+    State.captured.resize(at + samples, 0);
+    if (State.mixer) State.mixer(std::span(State.captured).subspan(at));
+    State.capturedFrames = due;
+}
+
+}  // namespace
+
 void HeadlessAdvanceClock(std::uint32_t ms) {
     std::uint32_t target = State.nowMs + ms;
     // The routine may stop the timer; each turn sees the clock at its own due time.
     while (State.timerRoutine && static_cast<std::int32_t>(target - State.timerNextMs) >= 0) {
         State.nowMs = State.timerNextMs;
         State.timerNextMs += State.devices.timerIntervalMs;
+        CaptureUpToNow();
         State.timerRoutine();
     }
     State.nowMs = target;
+    CaptureUpToNow();
 }
+
+void HeadlessCaptureAudio(bool on) {
+    State.capturing = on;
+    State.captureStartMs = State.nowMs;
+    State.capturedFrames = 0;
+    State.captured.clear();
+}
+
+std::span<const std::int16_t> HeadlessCapturedAudio() { return State.captured; }
+std::int32_t HeadlessCaptureChannels() { return CaptureChannels(); }
+std::int32_t HeadlessCaptureRate() { return CaptureRate(); }
 
 void HeadlessPushEvent(const WindowMessage& message) { HeadlessPushEventAt(State.nowMs, message); }
 
