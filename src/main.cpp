@@ -8,12 +8,12 @@
 #include "core/frame.h"
 #include "core/start_check.h"
 #include "park/park_install.h"
-#include "rides/rides_install.h"
 #include "platform/error_trapper.h"
 #include "platform/hook_slots.h"
 #include "platform/host.h"
 #include "platform/shell.h"
 #include "render/render_install.h"
+#include "rides/rides_install.h"
 #include "ui/ui_install.h"
 #include "world/world_install.h"
 

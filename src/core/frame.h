@@ -1,5 +1,5 @@
 // The game's frame routine: the one entry the platform's main loop calls, once per pass. It is
-// also the recovery point: an abandoned frame (core/frame_abandon.h) ends here.
+// also the recovery point: an abandoned frame (draw/frame_abandon.h) ends here.
 #pragma once
 
 #include <cstdint>

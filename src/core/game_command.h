@@ -130,18 +130,16 @@ int FindUnregisteredGameCommand();
 // fail cleanly until it registers them.
 const char* GameCommandFolder(int command);
 inline constexpr GameCommand PendingGameCommands[] = {
-    GameCommandSetRideColour, GameCommandSetLandHeight, GameCommandPlaceTrackPiece, GameCommandRemoveTrackPiece,
-    GameCommandLoadNewQuit, GameCommandCreateRide, GameCommandDemolishRide, GameCommandSetRideStatus,
-    GameCommandSetRideVehicles, GameCommandRenameRide, GameCommandSetRideSetting, GameCommandPlaceRideEntrance,
-    GameCommandRemoveRideEntrance, GameCommandRemoveSmallScenery, GameCommandPlaceSmallScenery,
-    GameCommandSetWaterHeight, GameCommandPlaceFootpath, GameCommandRemoveFootpath, GameCommandChangeSurfaceStyle,
-    GameCommandSetRidePrice, GameCommandRenamePerson, GameCommandRaiseLand, GameCommandLowerLand,
-    GameCommandSmoothLand, GameCommandRaiseWater, GameCommandLowerWater, GameCommandSetBrakeSpeed,
-    GameCommandHireStaff, GameCommandToggleStaffPatrolArea, GameCommandFireStaff, GameCommandSetStaffOrders,
-    GameCommandSetParkName, GameCommandOpenClosePark, GameCommandBuyLand, GameCommandSetMazeTrack,
-    GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall, GameCommandRemoveWall,
-    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery, GameCommandSetResearchFunding,
-    GameCommandBuildTrackDesign, GameCommandSetMazeBlock, GameCommandPlaceBanner, GameCommandRemoveBanner,
+    GameCommandPlaceTrackPiece, GameCommandRemoveTrackPiece, GameCommandLoadNewQuit,
+    GameCommandPlaceRideEntrance, GameCommandRemoveRideEntrance, GameCommandRemoveSmallScenery,
+    GameCommandPlaceSmallScenery, GameCommandSetWaterHeight, GameCommandPlaceFootpath,
+    GameCommandRemoveFootpath, GameCommandRenamePerson, GameCommandRaiseWater, GameCommandLowerWater,
+    GameCommandSetBrakeSpeed, GameCommandHireStaff, GameCommandToggleStaffPatrolArea,
+    GameCommandFireStaff, GameCommandSetStaffOrders, GameCommandSetParkName, GameCommandOpenClosePark,
+    GameCommandSetMazeTrack, GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall,
+    GameCommandRemoveWall, GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery,
+    GameCommandSetResearchFunding, GameCommandBuildTrackDesign, GameCommandSetMazeBlock,
+    GameCommandPlaceBanner, GameCommandRemoveBanner,
 };
 // The start-up check: a command without a routine that is not pending, or one registered while
 // still pending (the list is stale); -1 when there is none.

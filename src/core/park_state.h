@@ -11,6 +11,7 @@
 #include "core/records/map_animation.h"
 #include "core/records/map_element.h"
 #include "core/records/news.h"
+#include "core/records/ride.h"
 #include "core/records/saved_view.h"
 #include "core/records/sprite.h"
 #include "core/records/sprite_views.h"
@@ -20,7 +21,7 @@ static_assert(std::endian::native == std::endian::little, "stored records are li
 
 inline constexpr std::size_t ParkStateBlockSize = 2'065'676;
 
-// Every record is laid out in core/records/; the few stretches still bytes here (rides, research,
+// Every record is laid out in core/records/; the few stretches still bytes here (research,
 // ratings, measurements) wait for their owners to lay them out there. Unnamed and reserved bytes
 // are written as zero by a new game and carried through loads.
 struct ParkStateBlock {
@@ -101,7 +102,7 @@ struct ParkStateBlock {
     BannerRecord banners[MaxBanners];
     char userStrings[1024][32];  // 1,024 strings of 32 bytes
     std::uint32_t dateTickCounter;
-    std::uint8_t rideRecords[155040];  // 255 ride records of 608 bytes
+    RideRecord rideRecords[MaxRides];
     std::uint16_t frameCounter;  // +1 every frame
     SavedViewRecord savedView;
     MapAnimation mapAnimations[MapAnimationSlots];  // packed from the start

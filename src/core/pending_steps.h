@@ -16,12 +16,10 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
     GameStepClearNews,                  // park: the news queue emptied
     GameStepClearParkName,              // park: ParkNameId = 0
-    GameStepResetRides,                 // rides: every ride slot free
     GameStepResetGuestCounters,         // park: the guest list's counters
     GameStepResetStaffPatrolAreas,      // park: every patrol area cleared
     GameStepResetParkState,             // park: the new-game park record (finances among it)
     GameStepResetSceneryWindowState,    // ui: the scenery window's tab and selection
-    GameStepResetRideWindowState,       // rides: the ride windows' remembered choices
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)

@@ -43,7 +43,7 @@ static_assert(std::size(ParkCheckRows) == ParkCheckCount);
 
 // Rows whose folder has not landed yet: they pass every park until it installs its check.
 inline constexpr ParkCheck PendingParkChecks[] = {
-    ParkCheckRides, ParkCheckPersons, ParkCheckNews, ParkCheckResearchList, ParkCheckPossibleRideTypes,
+    ParkCheckPersons, ParkCheckNews, ParkCheckResearchList, ParkCheckPossibleRideTypes,
 };
 
 // True: the block passes. Each routine reads the block only.

@@ -23,6 +23,7 @@ enum AssetArt : std::uint8_t {
     AssetArtSupport,       // support pieces; param: SupportArt bits
     AssetArtBox,           // a shaded box of the box the painters give the image, learnt by running
                            // them in recording mode; param: ramp | shade << 8
+    AssetArtLandTool,      // the land tool window's pictures; param: LandToolArt (world/assets.h)
     AssetArtEffect,        // effect sprites and litter; param: EffectArt
     AssetArtCount,
 };

@@ -74,6 +74,7 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportSetSavedView,
     HookSlotViewportInvalidateWindow,
     HookSlotViewportSendViewRotated,
+    HookSlotMainViewport,
     HookSlotPatrolAreaHighlight,
     HookSlotEntrancePathSides,
     // park
@@ -155,6 +156,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.setSavedView", "ui"},
     {"ViewportWindows.invalidateViewportWindow", "ui"},
     {"ViewportWindows.sendViewRotated", "ui"},
+    {"MainViewportRoutine", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
     {"EntrancePathSidesRoutine", "render"},
     {"FinanceHooks.redrawFinances", "park"},

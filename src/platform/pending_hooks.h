@@ -11,7 +11,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotScreenLayOutMainWindows,             // ui
     HookSlotCommandShowErrorWindow,              // ui
     HookSlotCommandProcessInput,                 // ui: the mouse input
-    HookSlotClearanceTrackName,                  // rides
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides

@@ -1,10 +1,17 @@
 // The rides folder's start-time registrations.
 #include "rides/rides_install.h"
 
+#include "core/game_steps.h"
+#include "core/saved_game_checks.h"
+#include "platform/hook_slots.h"
+#include "rides/ride_checks.h"
+#include "rides/ride_commands.h"
+#include "rides/ride_table.h"
+#include "rides/ride_types.h"
+#include "rides/ride_window_state.h"
 #include "rides/track_element.h"
 #include "rides/track_paths.h"
 #include "rides/track_piece.h"
-#include "platform/hook_slots.h"
 #include "world/clearance.h"
 
 namespace {
@@ -15,6 +22,13 @@ const TrackPieceRow* GetElementRow(const MapElement& track) {
     if (!IsValidTrackPiece(piece)) return nullptr;
     const TrackPieceRow& row = GetTrackPieceRow(piece);
     return GetTrackSequence(track) < row.blockCount ? &row : nullptr;
+}
+
+// "{130} in the way" names the generic name of the element's ride's type.
+TextId TrackElementName(const MapElement& track) {
+    const RideRecord* ride = GetRide(GetTrackRideIndex(track));
+    if (!ride || ride->rideType >= RideTypeCount) return TextIdNone;
+    return static_cast<TextId>(TextRideTypeShortNameBase + ride->rideType);
 }
 
 }  // namespace
@@ -32,6 +46,18 @@ std::uint8_t GetTrackPathSides(const MapElement& track) {
 }
 
 void InstallRides() {
+    RegisterGameCommand(GameCommandSetRideColour, GameCmdSetRideColour);
+    RegisterGameCommand(GameCommandCreateRide, GameCmdCreateRide);
+    RegisterGameCommand(GameCommandDemolishRide, GameCmdDemolishRide);
+    RegisterGameCommand(GameCommandSetRideStatus, GameCmdSetRideStatus);
+    RegisterGameCommand(GameCommandSetRideVehicles, GameCmdSetRideVehicles);
+    RegisterGameCommand(GameCommandRenameRide, GameCmdRenameRide);
+    RegisterGameCommand(GameCommandSetRideSetting, GameCmdSetRideSetting);
+    RegisterGameCommand(GameCommandSetRidePrice, GameCmdSetRidePrice);
+    InstallGameStep(GameStepResetRides, ResetRides);
+    InstallGameStep(GameStepResetRideWindowState, ResetRideWindowState);
+    InstallParkCheck(ParkCheckRides, CheckStoredRides);
+    FillHook(HookSlotClearanceTrackName, ClearanceHooks.trackName, &TrackElementName);
     FillHook(HookSlotClearanceTrackTakesWallOnSide, ClearanceHooks.trackTakesWallOnSide, &TrackTakesWallOnSide);
     BuildVehicleTrackPaths();
 }

@@ -1,11 +1,13 @@
-// The rides folder's share of the game's start: the tables below it that it fills.
+// The rides folder's share of the game's start: its commands, game steps, park check and the
+// tables below it that it fills.
 #pragma once
 
 #include <cstdint>
 
 struct MapElement;
 
-// Fills the clearance hooks and builds the path tables; once, at start, after InstallWorld.
+// Registers the ride commands, fills the rides folder's rows and hooks and builds the path
+// tables; once, at start, after InstallWorld.
 void InstallRides();
 
 // The relative sides (bit s = side s) on which a path joins the track element: its block's

@@ -6,6 +6,7 @@
 #include "core/weather.h"
 #include "draw/screen.h"
 #include "platform/hook_slots.h"
+#include "render/view_overlays.h"
 #include "render/viewport.h"
 #include "ui/sound_install.h"
 #include "ui/window.h"
@@ -29,6 +30,11 @@ void InstallUi() {
     FillHook(HookSlotViewportSetSavedView, ViewportWindows.setSavedView, &SetViewportSavedView);
     FillHook(HookSlotViewportInvalidateWindow, ViewportWindows.invalidateViewportWindow, &InvalidateViewportWindow);
     FillHook(HookSlotViewportSendViewRotated, ViewportWindows.sendViewRotated, &SendViewRotatedToWindows);
+    using SlotRoutine = int (*)();
+    FillHook(HookSlotMainViewport, MainViewportRoutine, SlotRoutine{[] {
+                 const WindowRecord* main = GetMainWindow();
+                 return main && main->viewport ? static_cast<int>(main->viewport - ViewportTable) : -1;
+             }});
 
     using ScreenRect = void (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
     FillHook(HookSlotScreenInvalidateScreenRect, ScreenHooks.invalidateScreenRect,

@@ -7,6 +7,7 @@
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
 #include "world/effects.h"
+#include "world/land_commands.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
@@ -43,6 +44,7 @@ void InstallWorld() {
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
     FillHook(HookSlotTryCreateWaterBirds, TryCreateWaterBirdsRoutine, &TryCreateWaterBirds);
     FillHook(HookSlotCommandCreateMoneyEffect, GameCommandHooks.createMoneyEffect, &CreateMoneyEffect);
+    RegisterLandCommands();
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);
     InstallParkCheck(ParkCheckSpriteLists, CheckSpriteLists);
 }

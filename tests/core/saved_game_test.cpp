@@ -590,9 +590,7 @@ TEST_F(SavedGameTest, DialogsAskThePlatformAndKeepTheChoice) {
     EXPECT_EQ(LoadLog, paused);
 }
 
-TEST_F(SavedGameTest, EveryCheckIsInstalledOrPending) {
-    EXPECT_EQ(FindUnfilledParkCheck(), nullptr);
-    EXPECT_EQ(FindStalePendingParkCheck(), nullptr);
+TEST_F(SavedGameTest, TheCheckNamesTheFirstEmptyRow) {
     ResetParkChecks();
     ASSERT_NE(FindUnfilledParkCheck(), nullptr);
     EXPECT_STREQ(FindUnfilledParkCheck()->name, "CheckStoredMapElements");

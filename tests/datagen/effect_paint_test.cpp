@@ -29,6 +29,7 @@
 #include "support/image_set.h"
 #include "world/effects.h"
 #include "world/land.h"
+#include "world/land_commands.h"
 #include "world/litter.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
@@ -155,20 +156,15 @@ TEST_F(EffectPaintTest, EachKindIsDrawnAtTheZoomsItBelongsTo) {
     }
 }
 
-TEST_F(EffectPaintTest, ACommandsCostFloatsOverTheTileInTheFrame) {
-    // The land purchase is not built yet: a command in its place that costs what a tile costs and
-    // shows its money where it was bought, as every building command does.
-    RegisterGameCommand(GameCommandBuyLand, [](const GameCommandArgs& args, std::uint16_t) -> Money {
-        GameCommandPosition = {.x = static_cast<std::int16_t>(args.values[0] + 16),
-                               .y = static_cast<std::int16_t>(args.values[1] + 16), .z = 16};
-        return 900;
-    });
+TEST_F(EffectPaintTest, BuyingATileFloatsItsPriceOverTheTileInTheFrame) {
     const std::vector<std::uint8_t> land = Render(0);
+    GetSurfaceElement(CentreX, CentreY)->data[3] |= OwnershipLandForSale;
+    ParkState.landPrice = 900;
     GameCommandArgs args;
     args.values[0] = CentreX;
     args.values[1] = CentreY;
+    args.values[2] = LandPurchaseBuyLand;
     EXPECT_EQ(DoGameCommand(GameCommandBuyLand, GameCommandFlagApply | GameCommandFlagNoCashCheck, args), 900);
-    RegisterGameCommand(GameCommandBuyLand, nullptr);
     ASSERT_EQ(SpriteListCounts[SpriteListSlot(SpriteListMisc)], 1);
     const std::uint16_t index = SpriteListHeads[SpriteListSlot(SpriteListMisc)];
     EXPECT_EQ(MiscSprite(index).moneyAmount, -900);

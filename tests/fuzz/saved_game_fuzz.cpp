@@ -22,6 +22,7 @@
 #include "core/park_state.h"
 #include "core/saved_game.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/host.h"
@@ -163,6 +164,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     InstallWorld();
     InstallUi();
     InstallPark();
+    InstallRides();
     if (!mkdtemp(Folder)) Fail("mkdtemp failed");
     std::snprintf(ParkPath, sizeof ParkPath, "%s/park.SV4", Folder);
     std::snprintf(ResavePath, sizeof ResavePath, "%s/again.SV4", Folder);

@@ -264,3 +264,18 @@ TEST(HeadlessRunner, ALongTypedLineIsTakenInOneGo) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "frames=3 ticks=0 exit=frame-limit\n");
 }
+
+TEST(HeadlessRunner, SavesTheParkWhenTheRunEnds) {
+    TempFolder folder;
+    WriteInstallRoot(folder.path(), MinimalImageSet());
+    Outcome outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "900", "--save", folder.File("end.SV4")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::vector<std::uint8_t> saved = ReadWholeFile(folder.File("end.SV4"));
+    EXPECT_GT(saved.size(), 1000u) << "a whole park state block, coded";
+
+    // A file that cannot be written is refused before the run.
+    outcome = RunRunner(folder, {"--root", folder.path(), "--frames", "10", "--save", folder.File("none/end.SV4")});
+    EXPECT_EQ(outcome.exitCode, 4);
+    EXPECT_EQ(outcome.out, "frames=0 ticks=0 exit=bad-use\n");
+    EXPECT_NE(outcome.err.find("its folder does not exist"), std::string::npos) << outcome.err;
+}

@@ -2,6 +2,7 @@
 
 #include "core/game_steps.h"
 #include "park/park_install.h"
+#include "rides/rides_install.h"
 #include "ui/ui_install.h"
 #include "world/world_install.h"
 
@@ -19,6 +20,7 @@ TEST_F(GameStepsTest, EveryRowIsFilledOrListedAsPending) {
     InstallWorld();
     InstallUi();
     InstallPark();
+    InstallRides();
     EXPECT_EQ(FindUnfilledGameStep(), nullptr);
     EXPECT_EQ(FindStalePendingGameStep(), nullptr);
 }

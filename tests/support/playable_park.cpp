@@ -53,4 +53,5 @@ void BuildPlayablePark(const PlayableParkOptions& options) {
     ParkState.randomState[0] = 0x1234'5678;
     ParkState.randomState[1] = 0x9ABC'DEF0;
     std::strcpy(ParkState.userStrings[5], "Tea Cup Ride");
+    for (RideRecord& ride : ParkState.rideRecords) ride.rideType = RideTypeNone;
 }

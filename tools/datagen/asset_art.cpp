@@ -159,6 +159,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintLandMarkerArt,    // AssetArtLandMarker
     PaintSupportArt,       // AssetArtSupport
     PaintBoxArt,           // AssetArtBox
+    PaintLandToolArt,      // AssetArtLandTool
     PaintEffectArt,        // AssetArtEffect
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);

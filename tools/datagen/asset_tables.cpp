@@ -4,11 +4,13 @@
 #include "core/assets.h"
 #include "draw/assets.h"
 #include "render/assets.h"
+#include "world/assets.h"
 
 std::span<const std::span<const AssetRow>> SubsystemAssetTables() {
     static const std::span<const AssetRow> Tables[] = {
         DrawAssetRows(),
         CoreAssetRows(),
+        WorldAssetRows(),
         RenderAssetRows(),
     };
     return Tables;

@@ -100,6 +100,9 @@ std::vector<std::uint8_t> EmptyScenarioList() {
 std::vector<std::uint8_t> BonusScenarioImage() {
     std::vector<std::uint8_t> block(sizeof(ParkStateBlock), 0);
     std::memcpy(block.data() + offsetof(ParkStateBlock, scenarioNumber), &BonusScenarioSlot, sizeof BonusScenarioSlot);
+    for (int ride = 0; ride < MaxRides; ++ride) {
+        block[offsetof(ParkStateBlock, rideRecords) + ride * sizeof(RideRecord) + offsetof(RideRecord, rideType)] = RideTypeNone;
+    }
     return block;
 }
 

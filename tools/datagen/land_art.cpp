@@ -12,6 +12,7 @@
 #include "palette_art.h"
 #include "render/assets.h"
 #include "render/surface_painter.h"
+#include "world/assets.h"
 #include "world/land.h"
 
 namespace {
@@ -433,5 +434,37 @@ PaintedImage PaintLandMarkerArt(const AssetRow& row, int index, int number) {
         break;
     }
     }
+    return canvas.Finish();
+}
+
+PaintedImage PaintLandToolArt(const AssetRow& row, int index, int number) {
+    if (row.param == LandToolArtTerrainSwatches) {
+        return PaintLandTopArt(AssetRow{.art = AssetArtLandTop, .param = index}, 0, number);
+    }
+    if (row.param == LandToolArtEdgeSwatches) {
+        return PaintLandEdgeArt(AssetRow{.art = AssetArtLandEdge, .param = index | (LandEdgeFaces << LandEdgePartShift)},
+                                FacePieceFull, number);
+    }
+    IsoCanvas canvas;
+    const std::uint8_t line = RampColour(0, 2);
+    if (index == 0) {
+        // One tile with a hill in its middle: the smoothing tool.
+        const WorldPoint apex{Tile / 2, Tile / 2, 12};
+        const WorldPoint corners[] = {{0, 0, 0}, {Tile, 0, 0}, {Tile, Tile, 0}, {0, Tile, 0}};
+        for (int side = 0; side < 4; ++side) {
+            const WorldPoint triangle[] = {corners[side], corners[(side + 1) % 4], apex};
+            const int shade = 5 + (side % 2) * 2 + side / 2;
+            canvas.FillPolygon(triangle, [&](const WorldPoint&) { return RampColour(2, shade); });
+        }
+        return canvas.Finish();
+    }
+    // An n x n grid of tiles.
+    const WorldPoint flat[] = {{0, 0, 0}, {Tile, 0, 0}, {Tile, Tile, 0}, {0, Tile, 0}};
+    const double cell = Tile / index;
+    canvas.FillPolygon(flat, [&](const WorldPoint& p) {
+        const double u = std::fmod(p.x, cell);
+        const double v = std::fmod(p.y, cell);
+        return u < 1.0 || v < 1.0 || p.x > Tile - 1.0 || p.y > Tile - 1.0 ? line : RampColour(2, 7);
+    });
     return canvas.Finish();
 }

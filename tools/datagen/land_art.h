@@ -14,3 +14,5 @@ PaintedImage PaintSupportArt(const AssetRow& row, int index, int number);
 // The effect sprites and litter; param: EffectArt (render/assets.h).
 PaintedImage PaintEffectArt(const AssetRow& row, int index, int number);
 
+// The land tool window's size grids and style buttons.
+PaintedImage PaintLandToolArt(const AssetRow& row, int index, int number);

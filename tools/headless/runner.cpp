@@ -15,11 +15,11 @@
 
 #include "core/core_install.h"
 #include "core/frame.h"
+#include "core/saved_game.h"
 #include "core/settings_file.h"
 #include "core/start_check.h"
 #include "input_script.h"
 #include "park/park_install.h"
-#include "rides/rides_install.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/hook_slots.h"
@@ -27,6 +27,7 @@
 #include "platform/sound_wave.h"
 #include "png_writer.h"
 #include "render/render_install.h"
+#include "rides/rides_install.h"
 #include "ui/ui_install.h"
 #include "world/world_install.h"
 
@@ -116,7 +117,7 @@ bool EnterRoot(const std::string& root, std::string& error) {
 }
 
 // The PNG's folder must exist and take a new file, so that a long run never ends unwritten.
-bool CheckPngPath(const std::string& path, std::string& error) {
+bool CheckOutputPath(const std::string& path, std::string& error) {
     std::error_code failure;
     std::filesystem::path file(path);
     if (std::filesystem::is_directory(file, failure)) {
@@ -183,7 +184,7 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             continue;
         }
         if (option != "--root" && option != "--frames" && option != "--events" && option != "--png" &&
-            option != "--wav") {
+            option != "--wav" && option != "--save") {
             error = "unknown argument " + option;
             return false;
         }
@@ -209,8 +210,10 @@ bool ParseRunnerArguments(int argc, const char* const* argv, RunnerOptions& opti
             options.eventsPath = value;
         } else if (option == "--wav") {
             options.wavPath = value;
-        } else {
+        } else if (option == "--png") {
             options.pngPath = value;
+        } else {
+            options.savePath = value;
         }
     }
     return true;
@@ -226,7 +229,11 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
     if (!pngPath.empty()) pngPath = std::filesystem::absolute(pngPath).string();
     std::string wavPath = options.wavPath;
     if (!wavPath.empty()) wavPath = std::filesystem::absolute(wavPath).string();
-    if (!pngPath.empty() && !CheckPngPath(pngPath, error)) return BadUse(error);
+    if (!pngPath.empty() && !CheckOutputPath(pngPath, error)) return BadUse(error);
+    std::string savePath = options.savePath;
+    if (!savePath.empty()) savePath = std::filesystem::absolute(savePath).string();
+    if (!savePath.empty() && !CheckOutputPath(savePath, error)) return BadUse(error);
+    if (savePath.size() >= sizeof FileNameBuffer) return BadUse(savePath + ": the path is too long");
     if (!options.eventsPath.empty() && !LoadScript(options.eventsPath, error)) return BadUse(error);
     if (!EnterRoot(options.root.empty() ? RunnerDefaultRoot : options.root, error)) return BadUse(error);
     ConfigFileWritable = options.saveSettings;
@@ -268,6 +275,14 @@ RunnerSummary RunHeadless(const RunnerOptions& options) {
         } else if (!WritePalettePng(pngPath, frame.width, frame.height, frame.pixels, frame.palette, error)) {
             std::fprintf(stderr, "vellorama-headless: %s\n", error.c_str());
             if (summary.exitCode == 0) summary.exitCode = RunnerExitBadUse;
+        }
+    }
+    // A run that ended in a fatal error or a crash leaves no park worth checking.
+    if (!savePath.empty() && summary.exitCode == ShellExitNormal) {
+        std::memcpy(FileNameBuffer, savePath.c_str(), savePath.size() + 1);
+        if (!SaveGameFile()) {
+            std::fprintf(stderr, "vellorama-headless: the park could not be saved to %s\n", savePath.c_str());
+            summary.exitCode = RunnerExitBadUse;
         }
     }
     if (!wavPath.empty() && !WriteCapturedWave(wavPath, error)) {

@@ -11,6 +11,7 @@ struct RunnerOptions {
     std::uint32_t frames = 0;
     std::string eventsPath;    // input script; "" for none
     std::string pngPath;       // final frame; "" for none
+    std::string savePath;      // the park saved when the run ends; "" for none
     std::string wavPath;       // the run's mixed sound along the virtual clock; "" for none
     bool saveSettings = false; // let the game write Data/GAME.CFG into the root
     bool help = false;         // print the usage and run nothing
@@ -36,11 +37,12 @@ std::string FormatRunnerSummary(const RunnerSummary& summary);
 
 inline constexpr const char* RunnerUsage =
     "usage: vellorama-headless [--root DIR] [--frames N] [--events FILE] [--png FILE] [--wav FILE]\n"
-    "                          [--save-settings]\n"
+    "                          [--save FILE] [--save-settings]\n"
     "  --root DIR       the install root (default: the build's generated data set)\n"
     "  --frames N       stop after N frames (default: run until the game or the script quits)\n"
     "  --events FILE    an input script (commands listed in tools/headless/input_script.h)\n"
     "  --png FILE       write the final frame as a PNG\n"
+    "  --save FILE      save the park to FILE when the run ends\n"
     "  --wav FILE       write what the run played, mixed along the virtual clock, as a WAVE file\n"
     "  --save-settings  let the game write Data/GAME.CFG into the root (default: never written)\n"
     "  --help           print this and exit\n";

@@ -1,0 +1,6 @@
+// The stand-ins of the world's routines still to come; each does the least it may.
+#include "world/pending_world.h"
+
+void InvalidateWallsOnTile(int, int, int) {}
+bool LargeSceneryBlocksLandChanges(const MapElement&) { return false; }
+bool TrackSupportsReachLand(const MapElement&, int) { return true; }
