@@ -87,7 +87,7 @@ static_assert(std::size(DateHookRows) == DateHookCount);
 
 // Rows whose folder has not landed yet: they do nothing until it installs its routine.
 inline constexpr DateHook PendingDateHooks[] = {
-    DateHookTickQueueTime, DateHookDecayCasualtyPenalty, DateHookPayStaffWages, DateHookChargeWeeklyResearchCost,
+    DateHookTickQueueTime, DateHookDecayCasualtyPenalty, DateHookPayStaffWages,
     DateHookPostGuestComplaintNews, DateHookCheckRidePathConnections, DateHookRecordParkHistory,
     DateHookUpdateParkSize, DateHookBookRideRunningCosts, DateHookCheckScenarioObjective, DateHookAdviseEntranceFee,
     DateHookUpdateAwards,

@@ -132,14 +132,14 @@ const char* GameCommandFolder(int command);
 inline constexpr GameCommand PendingGameCommands[] = {
     GameCommandPlaceTrackPiece, GameCommandRemoveTrackPiece, GameCommandLoadNewQuit,
     GameCommandPlaceRideEntrance, GameCommandRemoveRideEntrance, GameCommandRemoveSmallScenery,
-    GameCommandPlaceSmallScenery, GameCommandSetWaterHeight, GameCommandPlaceFootpath,
-    GameCommandRemoveFootpath, GameCommandRenamePerson, GameCommandRaiseWater, GameCommandLowerWater,
-    GameCommandSetBrakeSpeed, GameCommandHireStaff, GameCommandToggleStaffPatrolArea,
-    GameCommandFireStaff, GameCommandSetStaffOrders, GameCommandSetParkName, GameCommandOpenClosePark,
-    GameCommandSetMazeTrack, GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall,
-    GameCommandRemoveWall, GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery,
-    GameCommandSetResearchFunding, GameCommandBuildTrackDesign, GameCommandSetMazeBlock,
-    GameCommandPlaceBanner, GameCommandRemoveBanner,
+    GameCommandPlaceSmallScenery, GameCommandSetWaterHeight, GameCommandRenamePerson,
+    GameCommandRaiseWater, GameCommandLowerWater, GameCommandSetBrakeSpeed, GameCommandHireStaff,
+    GameCommandToggleStaffPatrolArea, GameCommandFireStaff, GameCommandSetStaffOrders,
+    GameCommandSetParkName, GameCommandOpenClosePark, GameCommandSetMazeTrack,
+    GameCommandSetEntranceFee, GameCommandSetStaffColour, GameCommandPlaceWall, GameCommandRemoveWall,
+    GameCommandPlaceLargeScenery, GameCommandRemoveLargeScenery,
+    GameCommandBuildTrackDesign, GameCommandSetMazeBlock, GameCommandPlaceBanner,
+    GameCommandRemoveBanner,
 };
 // The start-up check: a command without a routine that is not pending, or one registered while
 // still pending (the list is stale); -1 when there is none.

@@ -69,6 +69,8 @@ enum GameStep : std::uint8_t {
     GameStepMergeScenarioResearchOnLoad,
     GameStepClearBumperCarFlags,
     GameStepFixupGhostTrainCounts,
+    // Starting a scenario.
+    GameStepShuffleResearchList,
     GameStepCount,   // sizes the table; never stored
 };
 
@@ -144,6 +146,7 @@ inline constexpr GameStepRow GameStepRows[] = {
     {"MergeScenarioResearchOnLoad", "park"},
     {"ClearBumperCarFlags", "rides"},
     {"FixupGhostTrainCounts", "rides"},
+    {"ShuffleResearchList", "park"},
 };
 static_assert(std::size(GameStepRows) == GameStepCount);
 

@@ -11,6 +11,7 @@
 #include "core/records/map_animation.h"
 #include "core/records/map_element.h"
 #include "core/records/news.h"
+#include "core/records/research.h"
 #include "core/records/ride.h"
 #include "core/records/saved_view.h"
 #include "core/records/sprite.h"
@@ -21,7 +22,7 @@ static_assert(std::endian::native == std::endian::little, "stored records are li
 
 inline constexpr std::size_t ParkStateBlockSize = 2'065'676;
 
-// Every record is laid out in core/records/; the few stretches still bytes here (research,
+// Every record is laid out in core/records/; the few stretches still bytes here (ratings,
 // ratings, measurements) wait for their owners to lay them out there. Unnamed and reserved bytes
 // are written as zero by a new game and carried through loads.
 struct ParkStateBlock {
@@ -56,10 +57,17 @@ struct ParkStateBlock {
     std::uint16_t parkRating;
     std::uint8_t parkRatingHistory[32];
     std::uint8_t guestCountHistory[32];
-    std::uint8_t unnamed4[2];  // carried through saves unchanged
-    std::uint32_t lastResearchedItem;  // research stage in the byte before
-    std::uint8_t researchList[1000];  // 5-byte items
-    std::uint8_t unnamed5[10];  // carried through saves unchanged
+    std::uint8_t researchCategoryInProgress;
+    std::uint8_t researchStage;  // 0 looking, 1 designing, 2 completing
+    std::uint32_t lastResearchedItem;  // 0xFFFFFFFF none
+    ResearchListItem researchList[ResearchListSlots];
+    std::uint8_t researchListRest[ResearchListAreaBytes - sizeof(ResearchListItem) * ResearchListSlots];  // carried
+    std::uint32_t researchItemInProgress;
+    std::uint16_t researchProgress;  // in the current stage
+    std::uint8_t researchFundingLevel;  // 0..3
+    std::uint8_t researchPriorities;  // bit per research category
+    std::uint8_t researchExpectedDay;  // 0-based, 0xFF no date
+    std::uint8_t researchExpectedMonth;  // month of the year
     std::uint16_t parkSize;
     std::uint8_t unnamed6[12];  // carried through saves unchanged
     std::uint8_t objectiveType;
@@ -155,8 +163,17 @@ static_assert(offsetof(ParkStateBlock, availableSceneryItems) == 0x199028 && siz
 static_assert(offsetof(ParkStateBlock, parkRating) == 0x199108 && sizeof(ParkStateBlock::parkRating) == 2);
 static_assert(offsetof(ParkStateBlock, parkRatingHistory) == 0x19910A && sizeof(ParkStateBlock::parkRatingHistory) == 32);
 static_assert(offsetof(ParkStateBlock, guestCountHistory) == 0x19912A && sizeof(ParkStateBlock::guestCountHistory) == 32);
+static_assert(offsetof(ParkStateBlock, researchCategoryInProgress) == 0x19914A);
+static_assert(offsetof(ParkStateBlock, researchStage) == 0x19914B);
 static_assert(offsetof(ParkStateBlock, lastResearchedItem) == 0x19914C && sizeof(ParkStateBlock::lastResearchedItem) == 4);
-static_assert(offsetof(ParkStateBlock, researchList) == 0x199150 && sizeof(ParkStateBlock::researchList) == 1000);
+static_assert(offsetof(ParkStateBlock, researchList) == 0x199150 && sizeof(ParkStateBlock::researchList) == 900);
+static_assert(offsetof(ParkStateBlock, researchListRest) == 0x1994D4 && sizeof(ParkStateBlock::researchListRest) == 100);
+static_assert(offsetof(ParkStateBlock, researchItemInProgress) == 0x199538);
+static_assert(offsetof(ParkStateBlock, researchProgress) == 0x19953C);
+static_assert(offsetof(ParkStateBlock, researchFundingLevel) == 0x19953E);
+static_assert(offsetof(ParkStateBlock, researchPriorities) == 0x19953F);
+static_assert(offsetof(ParkStateBlock, researchExpectedDay) == 0x199540);
+static_assert(offsetof(ParkStateBlock, researchExpectedMonth) == 0x199541);
 static_assert(offsetof(ParkStateBlock, parkSize) == 0x199542 && sizeof(ParkStateBlock::parkSize) == 2);
 static_assert(offsetof(ParkStateBlock, objectiveType) == 0x199550 && sizeof(ParkStateBlock::objectiveType) == 1);
 static_assert(offsetof(ParkStateBlock, marketingCampaignWeeks) == 0x19955A && sizeof(ParkStateBlock::marketingCampaignWeeks) == 6);

@@ -14,11 +14,9 @@
 inline constexpr GameStep PendingGameSteps[] = {
     GameStepSetDefaultShortcutKeys,     // ui: the default shortcut keys into the settings
     GameStepCreateMainWindows,          // ui: main view and toolbars, or the title menu
-    GameStepClearNews,                  // park: the news queue emptied
     GameStepClearParkName,              // park: ParkNameId = 0
     GameStepResetGuestCounters,         // park: the guest list's counters
     GameStepResetStaffPatrolAreas,      // park: every patrol area cleared
-    GameStepResetParkState,             // park: the new-game park record (finances among it)
     GameStepResetSceneryWindowState,    // ui: the scenery window's tab and selection
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
@@ -27,10 +25,8 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepUpdateAllVehicles,          // rides
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
     GameStepUpdatePark,                 // park: guest arrivals, rating
-    GameStepUpdateResearch,             // park
     GameStepUpdateRideRatings,          // rides: one step of the ratings calculation
     GameStepUpdateRideMeasurements,     // rides
-    GameStepUpdateNews,                 // park: the news ticker
     GameStepCloseConstructionWindows,   // rides: no provisional pieces left on the map
     GameStepUpdateParkSize,             // park: ParkSize from the owned tiles
     GameStepFixupRidesOnLoad,           // rides: upgrade bit 0
@@ -40,7 +36,6 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetBanners,               // world: upgrade bit 4, every banner record free
     GameStepFixupRideOnLoad,            // rides: upgrade bit 7
     GameStepFixParkEntrancePath,        // world: upgrade bit 8, park entrances' path style 4
-    GameStepMergeScenarioResearchOnLoad,  // park: upgrade bit 10
     GameStepClearBumperCarFlags,        // rides: after every load
     GameStepFixupGhostTrainCounts,      // rides: after every load
 };

@@ -102,6 +102,10 @@ bool ReadParkFile(ChunkKind kind) {
 // The checked scratch block becomes the park, with the indexes that are not saved.
 void TakeScratchAsPark() {
     std::memcpy(&ParkState, &LoadScratch, sizeof ParkState);
+    // A news text from a file is ended within its bytes, and the queue's last slot stays empty.
+    for (NewsItem& item : ParkState.newsQueue) item.text[NewsTextBytes - 1] = 0;
+    for (NewsItem& item : ParkState.oldNewsItems) item.text[NewsTextBytes - 1] = 0;
+    ParkState.newsQueue[NewsQueueSlots - 1].type = 0;
     // CheckStoredPark accepted the runs, so the tile index cannot fail here.
     RunGameStep(GameStepRebuildTileIndex);
     RunGameStep(GameStepRebuildSpriteTileIndex);

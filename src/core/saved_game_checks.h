@@ -18,7 +18,7 @@ enum ParkCheck : std::uint8_t {
     ParkCheckSpriteLists,          // list links, counts and own indexes
     ParkCheckRides,                // ride records and the ride and sprite indexes they hold
     ParkCheckPersons,              // guests' and staff's ride, sprite and patrol indexes
-    ParkCheckNews,                 // news items: texts ended, subjects in range
+    ParkCheckNews,                 // news items of known types
     ParkCheckResearchList,         // ValidateResearchList
     ParkCheckPossibleRideTypes,    // FindImpossibleRideTypes finds none
     ParkCheckCount,                // sizes the table; never stored
@@ -43,7 +43,7 @@ static_assert(std::size(ParkCheckRows) == ParkCheckCount);
 
 // Rows whose folder has not landed yet: they pass every park until it installs its check.
 inline constexpr ParkCheck PendingParkChecks[] = {
-    ParkCheckPersons, ParkCheckNews, ParkCheckResearchList, ParkCheckPossibleRideTypes,
+    ParkCheckPersons,
 };
 
 // True: the block passes. Each routine reads the block only.

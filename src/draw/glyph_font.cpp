@@ -7,8 +7,6 @@
 
 std::uint16_t CurrentFont = TextFontMedium;
 std::uint8_t GlyphWidths[TextFontCount * GlyphsPerFont];
-int GlyphRowsAbove;
-int GlyphRowsBelow = 19;   // until the fonts are read: a line of the tallest print
 
 namespace {
 
@@ -17,8 +15,6 @@ constexpr bool IsCodeCharacter(int character) { return character >= 123 && chara
 }  // namespace
 
 void BuildGlyphWidthTable() {
-    GlyphRowsAbove = 0;
-    GlyphRowsBelow = 0;
     for (const TextFontRow& font : TextFontRows) {
         for (int index = 0; index < GlyphsPerFont; ++index) {
             const int character = GlyphFirstCharacter + index;
@@ -26,10 +22,6 @@ void BuildGlyphWidthTable() {
             if (!IsCodeCharacter(character)) {
                 const ImageRecord& glyph = ImageTable[GlyphFirstImage + font.offset + index];
                 advance = std::max<int>(glyph.width, 0) + font.extraAdvance;
-                if (glyph.width > 0 && glyph.height > 0) {
-                    GlyphRowsAbove = std::max(GlyphRowsAbove, -glyph.yOffset);
-                    GlyphRowsBelow = std::max(GlyphRowsBelow, glyph.yOffset + glyph.height);
-                }
             }
             GlyphWidths[font.offset + index] = static_cast<std::uint8_t>(std::min(advance, 255));
         }

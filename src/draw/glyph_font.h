@@ -22,10 +22,11 @@ inline constexpr std::uint32_t GlyphFirstImage = 36'692;
 // The font in force while a text is drawn or measured; draws leave it as the text left it.
 extern std::uint16_t CurrentFont;
 
-// How far the fonts' glyphs reach above and below the point they are drawn at, in rows; a line
-// further off the area than this cannot show. Read with the widths.
-extern int GlyphRowsAbove;
-extern int GlyphRowsBelow;
+// Every glyph of every font lies within this many rows from the point it is drawn at down, none
+// above it; the text drawer skips a line by this alone, so the font art must keep to it.
+inline constexpr int GlyphRows = 19;
+// No glyph pixel lies further right of the drawing point than this.
+inline constexpr int GlyphReachRight = 26;
 
 // Each glyph's advance, GlyphsPerFont per font in offset order; 0 for the codes 123..158.
 extern std::uint8_t GlyphWidths[TextFontCount * GlyphsPerFont];
@@ -83,8 +84,8 @@ inline ImageId GlyphImageOf(std::uint16_t font, std::uint8_t character) {
     return GlyphFirstImage + FontRowOf(font).offset + static_cast<std::uint32_t>(character - GlyphFirstCharacter);
 }
 
-// Start-up, after the image store is loaded (StartGraphics calls it): fills GlyphWidths and the
-// glyph reach from the glyph images, builds the sign font's column bits and points the sign images at the sign cache,
+// Start-up, after the image store is loaded (StartGraphics calls it): fills GlyphWidths from the
+// glyph images, builds the sign font's column bits and points the sign images at the sign cache,
 // which empties it. Nothing else reads the fonts' images for their sizes.
 void BuildGlyphWidthTable();
 

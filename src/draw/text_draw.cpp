@@ -13,26 +13,24 @@ namespace {
 // How far the start point may lie outside the area before nothing of the text can show.
 constexpr int TextRejectWidth = 1280;
 constexpr int TextRejectHeight = 480;
-// No glyph reaches further than this right of its drawing point.
-constexpr int GlyphReachRight = 26;
-// Labels have their glyphs moved up and down by up to this much.
-constexpr int LabelReachUp = 60;
-constexpr int LabelReachDown = 20;
+// Labels have their glyphs moved up and down: they count as visible from this far above the
+// area and below it.
+constexpr int LabelReachAbove = 20;
+constexpr int LabelReachBelow = 60;
 
 struct TextRun {
     int budget = INT_MAX;
     std::span<const std::int8_t> offsets = {};
-    int extraUp = 0;     // rows the glyphs may be moved above the line
-    int extraDown = 0;   // and below it
+    int extraAbove = 0;   // rows above the area's top that still count as inside it
+    int extraBelow = 0;   // rows below its bottom
 };
 
 int DrawText(std::span<const std::uint8_t> text, int x, int y, std::uint8_t colour, const DrawingArea* area,
              TextRun run) {
-    // A line shows while some glyph row of it can fall inside the area.
     const int left = area->x;
     const int right = area->x + area->width;
-    const int top = area->y - std::max(GlyphRowsBelow, 0) - run.extraDown;
-    const int bottom = area->y + area->height + std::max(GlyphRowsAbove, 0) + run.extraUp;
+    const int top = area->y - run.extraAbove;
+    const int bottom = area->y + area->height + run.extraBelow;
     if (colour != TextColourKeep &&
         (x >= right || x + TextRejectWidth <= left || y >= bottom || y + TextRejectHeight <= area->y)) {
         return run.budget;
@@ -40,7 +38,10 @@ int DrawText(std::span<const std::uint8_t> text, int x, int y, std::uint8_t colo
     SetTextColours(colour);
     const int startX = x;
     const int startY = y;
-    auto lineShows = [&] { return y > top && y < bottom; };
+    // Checked at the start and at each change of colours; a new line (or a move to a point)
+    // draws again and leaves the rest to the blitter. Every glyph lies within GlyphRows rows
+    // from y down.
+    auto lineShows = [&] { return y + GlyphRows > top && y < bottom; };
     bool lineVisible = lineShows();
     std::size_t glyphIndex = 0;
     std::size_t position = 0;
@@ -80,7 +81,7 @@ int DrawText(std::span<const std::uint8_t> text, int x, int y, std::uint8_t colo
             const TextFontRow& font = FontRowOf(CurrentFont);
             x = startX;
             y += byte == TextControlNewLine ? font.lineHeight : font.halfLine;
-            lineVisible = lineShows();
+            lineVisible = true;
             break;
         }
         case TextControlOutlineOn:
@@ -91,7 +92,7 @@ int DrawText(std::span<const std::uint8_t> text, int x, int y, std::uint8_t colo
         case TextControlMoveXY:
             x = startX + text[position + 1];
             y = startY + text[position + 2];
-            lineVisible = lineShows();
+            lineVisible = true;   // a line of its own, like a new line
             break;
         case TextControlInlineImage: {
             if (run.budget == 0) {
@@ -130,5 +131,5 @@ int DrawTextStringLimited(std::span<const std::uint8_t> text, int x, int y, std:
 
 void DrawLabelTextString(std::span<const std::uint8_t> text, int x, int y, std::uint8_t colour,
                          const DrawingArea* area, std::span<const std::int8_t> offsets) {
-    DrawText(text, x, y, colour, area, TextRun{.offsets = offsets, .extraUp = LabelReachUp, .extraDown = LabelReachDown});
+    DrawText(text, x, y, colour, area, TextRun{.offsets = offsets, .extraAbove = LabelReachAbove, .extraBelow = LabelReachBelow});
 }

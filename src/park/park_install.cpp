@@ -2,5 +2,13 @@
 #include "park/park_install.h"
 
 #include "park/finance.h"
+#include "park/news.h"
+#include "park/park_reset.h"
+#include "park/research.h"
 
-void InstallPark() { InstallFinance(); }
+void InstallPark() {
+    InstallFinance();
+    InstallNews();
+    InstallResearch();
+    InstallParkReset();
+}

@@ -56,6 +56,11 @@ enum HookSlot : std::uint16_t {
     HookSlotMapAnimationTrackPiece173,
     HookSlotMapAnimationGhostTrainDoors,
     HookSlotMapAnimationBanner,
+    HookSlotFootpathStandUpSeatedGuests,
+    HookSlotFootpathTrackPathSides,
+    HookSlotRideStationRideExists,
+    HookSlotRideStationEntrance,
+    HookSlotRideStationHeight,
     // render
     HookSlotSpritePainterVehicle,       // one per SpriteKind, in its order
     HookSlotSpritePainterPerson,
@@ -76,7 +81,6 @@ enum HookSlot : std::uint16_t {
     HookSlotViewportSendViewRotated,
     HookSlotMainViewport,
     HookSlotPatrolAreaHighlight,
-    HookSlotEntrancePathSides,
     // park
     HookSlotFinanceRedrawFinances,
     HookSlotFinanceRedrawCashPanel,
@@ -87,6 +91,19 @@ enum HookSlot : std::uint16_t {
     // ui
     HookSlotSoundCarSound,
     HookSlotSoundPersonCrowdWeight,
+    // park
+    HookSlotNewsRideLocation,
+    HookSlotNewsGuestCarLocation,
+    HookSlotNewsPutRideName,
+    HookSlotNewsOpenRide,               // one per NewsItemType with a subject window, in its order
+    HookSlotNewsOpenGuest,
+    HookSlotNewsOpenStaff,
+    HookSlotNewsOpenMoney,
+    HookSlotNewsOpenResearch,
+    HookSlotNewsOpenThought,
+    HookSlotNewsOpenAward,
+    HookSlotResearchDefaultTrackGroups,
+    HookSlotResearchTrackGroupName,
     HookSlotCount,   // sizes the table; never stored
 };
 
@@ -129,7 +146,7 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ClearanceHooks.trackTakesWallOnSide", "rides"},
     {"ClearanceHooks.largeSceneryTakesWallOnSide", "world"},
     {"MapAnimationHandlers[RideEntrance]", "rides"},
-    {"MapAnimationHandlers[QueuePath]", "render"},
+    {"MapAnimationHandlers[QueuePath]", "world"},
     {"MapAnimationHandlers[SmallScenery]", "render"},
     {"MapAnimationHandlers[ParkEntrance]", "render"},
     {"MapAnimationHandlers[TrackPiece112]", "trackpaint"},
@@ -139,6 +156,11 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"MapAnimationHandlers[TrackPiece173]", "trackpaint"},
     {"MapAnimationHandlers[GhostTrainDoors]", "trackpaint"},
     {"MapAnimationHandlers[Banner]", "render"},
+    {"FootpathHooks.standUpSeatedGuests", "park"},
+    {"FootpathHooks.trackPathSides", "rides"},
+    {"RideStationHooks.rideExists", "rides"},
+    {"RideStationHooks.stationEntrance", "rides"},
+    {"RideStationHooks.stationHeight", "rides"},
     {"SpritePaintHandlers[Vehicle]", "rides"},
     {"SpritePaintHandlers[Person]", "park"},
     {"SpritePaintHandlers[Misc]", "render"},
@@ -158,7 +180,6 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"ViewportWindows.sendViewRotated", "ui"},
     {"MainViewportRoutine", "ui"},
     {"PatrolAreaHighlightRoutine", "park"},
-    {"EntrancePathSidesRoutine", "render"},
     {"FinanceHooks.redrawFinances", "park"},
     {"FinanceHooks.redrawCashPanel", "ui"},
     {"FinanceHooks.postCampaignEndNews", "park"},
@@ -167,6 +188,18 @@ inline constexpr HookSlotRow HookSlotRows[] = {
     {"FinanceHooks.openRideRunningCosts", "rides"},
     {"SoundSourceHooks.carSound", "rides"},
     {"SoundSourceHooks.personCrowdWeight", "park"},
+    {"NewsHooks.rideLocation", "rides"},
+    {"NewsHooks.guestCarLocation", "park"},
+    {"NewsHooks.putRideName", "rides"},
+    {"NewsSubjectOpeners[Ride]", "rides"},
+    {"NewsSubjectOpeners[Guest]", "park"},
+    {"NewsSubjectOpeners[Staff]", "park"},
+    {"NewsSubjectOpeners[Money]", "park"},
+    {"NewsSubjectOpeners[Research]", "park"},
+    {"NewsSubjectOpeners[Thought]", "park"},
+    {"NewsSubjectOpeners[Award]", "park"},
+    {"ResearchHooks.defaultTrackGroups", "rides"},
+    {"ResearchHooks.trackGroupName", "rides"},
 };
 static_assert(std::size(HookSlotRows) == HookSlotCount);
 

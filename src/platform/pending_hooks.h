@@ -14,7 +14,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
     HookSlotMapAnimationRideEntrance,            // rides
-    HookSlotMapAnimationQueuePath,               // world: paths
     HookSlotMapAnimationSmallScenery,            // world: scenery
     HookSlotMapAnimationParkEntrance,            // world: entrances
     HookSlotMapAnimationTrackPiece112,           // trackpaint
@@ -24,6 +23,7 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotMapAnimationTrackPiece173,           // trackpaint
     HookSlotMapAnimationGhostTrainDoors,         // trackpaint
     HookSlotMapAnimationBanner,                  // world: banners
+    HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
     HookSlotElementPainterPath,                  // render
@@ -34,13 +34,18 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotElementPainterLargeScenery,          // render
     HookSlotElementPainterBanner,                // render
     HookSlotPatrolAreaHighlight,                 // park: the staff patrol areas
-    HookSlotEntrancePathSides,                   // render: world's footpath connections (then a direct call)
     HookSlotFinanceRedrawFinances,               // park: the finances window
     HookSlotFinanceRedrawCashPanel,              // ui: the bottom toolbar (then a direct call)
-    HookSlotFinancePostCampaignEndNews,          // park: news
     HookSlotFinanceStaffWagesPerMonth,           // park: staff
-    HookSlotFinanceResearchCostPerMonth,         // park: research
     HookSlotFinanceOpenRideRunningCosts,         // rides
     HookSlotSoundCarSound,                       // rides: the trains (until then no car is heard)
     HookSlotSoundPersonCrowdWeight,              // park: guests, staff and queues (until then a walking guest)
+    HookSlotNewsGuestCarLocation,                // park: the guest's car while on a ride
+    HookSlotNewsOpenRide,                        // rides: the ride window
+    HookSlotNewsOpenGuest,                       // park: the guest window
+    HookSlotNewsOpenStaff,                       // park: the staff window
+    HookSlotNewsOpenMoney,                       // park: the finances window on the subject's tab
+    HookSlotNewsOpenResearch,                    // park: the new-ride window (rides) or the scenery window (ui)
+    HookSlotNewsOpenThought,                     // park: the guest list by thought
+    HookSlotNewsOpenAward,                       // park: the park window's awards tab
 };

@@ -1,6 +1,7 @@
 // The tile walk under a column: which tiles can show, the void border, the per-tile context and
 // the painters by element type; the sprites of each tile through the sprite paint table.
 #include <algorithm>
+#include <cstring>
 
 #include "render/paint_render.h"
 #include "render/paint_session_internal.h"
@@ -53,8 +54,11 @@ void SetTileOrigin(MapPoint corner) {
     PaintOriginY = static_cast<std::int16_t>(corner.y);
 }
 
+// Copied whole: filling the segments one by one cost more than the rest of the reset.
+constexpr PaintSupportSegment NoSegmentSupports[PaintSupportSegmentCount] = {};
+
 void ResetTileContext(int x, int y) {
-    std::fill(std::begin(PaintSegmentSupportHeights), std::end(PaintSegmentSupportHeights), PaintSupportSegment{});
+    std::memcpy(PaintSegmentSupportHeights, NoSegmentSupports, sizeof NoSegmentSupports);
     PaintTileSupportHeight = PaintHeightNone;
     PaintTileSupportSlope = 0;
     PaintTileSupportFlags = 0;
@@ -85,8 +89,12 @@ void PaintVoidBorder(int x, int y, MapPoint corner, int groundViewY) {
     PaintAddImage(VoidBorderImage, 0, 0, 32, 32, -1, 16);
 }
 
+bool ArrowOnTile(int x, int y) {
+    return (MapSelectionFlags & MapSelectionFlagArrow) && ConstructionArrow.x == x && ConstructionArrow.y == y;
+}
+
 void PaintConstructionArrow(int x, int y, int rotation) {
-    if (!(MapSelectionFlags & MapSelectionFlagArrow) || ConstructionArrow.x != x || ConstructionArrow.y != y) {
+    if (!ArrowOnTile(x, y)) {
         return;
     }
     int direction = ConstructionArrow.direction;
@@ -119,12 +127,18 @@ void PaintTileElements(int x, int y, int rotation) {
         PaintVoidBorder(x, y, corner, groundViewY);
         return;
     }
+    MapElement* first = GetTileElements(x, y);
+    const DrawingArea& area = CurrentDrawArea;
+    bool reaches = area.y - groundViewY < GroundReachAbove &&
+                   groundViewY - TileTop(first) - ImageReachAbove < area.y + area.height;
+    // Most tiles of a column's walk lie far below its area: they leave the context alone.
+    if (!reaches && !ArrowOnTile(x, y)) {
+        return;
+    }
     ResetTileContext(x, y);
     SetTileOrigin(corner);
     PaintConstructionArrow(x, y, rotation);
-    MapElement* first = GetTileElements(x, y);
-    const DrawingArea& area = CurrentDrawArea;
-    if (area.y - groundViewY >= GroundReachAbove || groundViewY - TileTop(first) - ImageReachAbove >= area.y + area.height) {
+    if (!reaches) {
         return;
     }
     PaintTileFlags = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "render/paint_render.h"
+#include "world/entrance_element.h"
 #include "world/map_store.h"
 #include "world/view_rotation.h"
 
@@ -17,8 +18,6 @@ constexpr std::uint8_t PathSlopedBit = 0x04;     // path byte 4
 constexpr std::uint8_t WaterLevelMask = 0x1F;    // surface byte 5
 constexpr int WaterLevelUnits = 16;
 constexpr int SlopedPathRise = 8;
-
-std::uint8_t NoPathSides(const MapElement&) { return 0; }
 
 int TileCorner(int v) { return v & ~(TileSize - 1); }
 
@@ -116,8 +115,6 @@ constexpr std::uint16_t AllowOnly(std::initializer_list<InteractionKind> kinds) 
 
 }  // namespace
 
-std::uint8_t (*EntrancePathSidesRoutine)(const MapElement& entrance) = NoPathSides;
-
 ScreenMapPoint ViewToMapOnLand(int viewX, int viewY) {
     int z = 0;
     MapPoint point{};
@@ -170,7 +167,7 @@ ScreenMapPoint ScreenToMapWithDirection(int screenX, int screenY) {
                                            AllowOnly({InteractionKindLand, InteractionKindRide, InteractionKindPath}));
     const MapElement* element = pick.object.element;
     if (pick.kind == InteractionKindRide && element != nullptr && GetElementType(*element) == MapElementTypeEntrance) {
-        std::uint8_t sides = EntrancePathSidesRoutine(*element) & 0x0F;
+        std::uint8_t sides = EntrancePathSides(*element) & 0x0F;
         if (sides != 0) {
             int lowest = 0;
             while (!(sides & (1u << lowest))) {

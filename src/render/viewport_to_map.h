@@ -45,8 +45,3 @@ ScreenMapPoint ScreenToMapOnLandOrWater(int screenX, int screenY);
 // As ScreenToMapOnLandOrPath, except over a ride entrance or exit that joins paths: then the
 // entrance's tile and the direction of its path side in `side`.
 ScreenMapPoint ScreenToMapWithDirection(int screenX, int screenY);
-
-// The relative sides (bit s = side s) on which an entrance element joins paths; until the
-// footpath connections exist no entrance joins a path. Slot HookSlotEntrancePathSides
-// (platform/hook_slots.h).
-extern std::uint8_t (*EntrancePathSidesRoutine)(const MapElement& entrance);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "draw/text_format.h"
+#include "world/direction.h"
 
 inline constexpr int TrackPieceCount = 213;
 inline constexpr int TrackPieceMaxBlocks = 16;
@@ -37,13 +38,8 @@ enum TrackPiece : std::uint8_t {
 
 // Directions: 0..3 along the map, 4..7 (bit 2) the diagonals between them.
 inline constexpr int TrackDirectionDiagonal = 4;
-struct TrackDelta {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-inline constexpr TrackDelta DirectionDeltas[8] = {
-    {-32, 0}, {0, 32}, {32, 0}, {0, -32}, {-32, 32}, {32, 32}, {32, -32}, {-32, -32},
-};
+// An offset in world units; the direction steps are the world's DirectionDeltas.
+using TrackDelta = DirectionDelta;
 
 // `TrackPieceFlags`.
 inline constexpr std::uint16_t TrackPieceFlagUnderwater = 0x0001;

@@ -2,7 +2,6 @@
 #include "world/land.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 #include "core/command_error.h"
@@ -81,16 +80,6 @@ int CountInnerTiles(Count count) {
 }
 
 }  // namespace
-
-int SlopeCornerSteps(int slope, int corner) {
-    int corners = slope & SlopeCornersMask;
-    if ((corners & (1 << corner)) == 0) {
-        return 0;
-    }
-    // Steep: the corner opposite the one low corner is a second step up.
-    bool steep = (slope & SlopeSteep) != 0 && std::popcount(static_cast<unsigned>(corners)) == 3;
-    return steep && (corners & (1 << ((corner + 2) & 3))) == 0 ? 2 : 1;
-}
 
 int SurfaceTopHeight(const MapElement& surface) {
     std::uint8_t slope = GetSurfaceSlope(surface);

@@ -104,7 +104,33 @@ inline void SetGrassLength(MapElement& surface, int length) {
 
 // Land steps (0, 1 or 2) that each corner stands above the base, for a slope code whose corner
 // bits are c: bit i of c gives corner i. Reads only the low five bits.
-int SlopeCornerSteps(int slope, int corner);
+constexpr int SlopeCornerStepsByRule(int slope, int corner) {
+    int corners = slope & SlopeCornersMask;
+    if (corner < 0 || corner > 3 || (corners & (1 << corner)) == 0) {
+        return 0;
+    }
+    // Steep: the corner opposite the one low corner is a second step up.
+    bool steep = (slope & SlopeSteep) != 0 && (corners == 0x7 || corners == 0xB || corners == 0xD || corners == 0xE);
+    return steep && (corners & (1 << ((corner + 2) & 3))) == 0 ? 2 : 1;
+}
+
+// The land painters ask this several times for every tile they draw: a table, not the rule.
+struct SlopeCornerStepTable {
+    std::uint8_t steps[32][4];
+};
+inline constexpr SlopeCornerStepTable SlopeCornerStepsTable = [] {
+    SlopeCornerStepTable table{};
+    for (int slope = 0; slope < 32; ++slope) {
+        for (int corner = 0; corner < 4; ++corner) {
+            table.steps[slope][corner] = static_cast<std::uint8_t>(SlopeCornerStepsByRule(slope, corner));
+        }
+    }
+    return table;
+}();
+
+inline int SlopeCornerSteps(int slope, int corner) {
+    return static_cast<unsigned>(corner) < 4 ? SlopeCornerStepsTable.steps[slope & 0x1F][corner] : 0;
+}
 
 // The land's top in height units: the base, + 4 with a raised corner, + 4 more when steep.
 int SurfaceTopHeight(const MapElement& surface);

@@ -7,10 +7,9 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "world/world_texts.h"
 
 inline constexpr TextId TextForbiddenByLocalAuthority = 121;   // "Forbidden by the local authority!"
-inline constexpr TextId TextTooLow = 122;                      // "Too low !"
-inline constexpr TextId TextTooHigh = 123;                     // "Too high !"
 inline constexpr TextId TextSupportsCantBeExtended = 124;      // "Supports for track above can't be extended any further!"
 inline constexpr TextId TextLandNotForSale = 125;              // "Land not for sale!"
 inline constexpr TextId TextRightsNotForSale = 126;            // "Construction rights not for sale!"

@@ -7,6 +7,8 @@
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
 #include "world/effects.h"
+#include "world/footpath_commands.h"
+#include "world/footpath_connect.h"
 #include "world/land_commands.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
@@ -45,6 +47,8 @@ void InstallWorld() {
     FillHook(HookSlotTryCreateWaterBirds, TryCreateWaterBirdsRoutine, &TryCreateWaterBirds);
     FillHook(HookSlotCommandCreateMoneyEffect, GameCommandHooks.createMoneyEffect, &CreateMoneyEffect);
     RegisterLandCommands();
+    InstallFootpathCommands();
+    FillHook(HookSlotMapAnimationQueuePath, MapAnimationHandlers[MapAnimationKindQueuePath], &AnimateQueuePathElement);
     InstallParkCheck(ParkCheckMapElements, CheckStoredMapElements);
     InstallParkCheck(ParkCheckSpriteLists, CheckSpriteLists);
 }

@@ -16,5 +16,10 @@ inline constexpr TextId TextRideExitInTheWay = 87;            // "Ride Exit in t
 inline constexpr TextId TextParkEntranceInTheWay = 88;        // "Park Entrance in the way"
 inline constexpr TextId TextObjectInTheWay = 89;              // "Object in the way"
 
+inline constexpr TextId TextTooLow = 122;                      // "Too low !"
+inline constexpr TextId TextTooHigh = 123;                     // "Too high !"
+inline constexpr TextId TextCantBuildUnderwater = 135;         // "Can't build this underwater!"
+inline constexpr TextId TextEmpty = 0;                         // "": a command given arguments it never takes
+
 inline constexpr TextId TextRideTypeNameBase = 257;           // + ride type: its generic name
 inline constexpr TextId TextLargeSceneryNameBase = 2180;      // + large scenery object type

@@ -32,6 +32,7 @@
 #include "support/temp_folder.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
+#include "park/park_install.h"
 #include "world/world_install.h"
 
 extern char** environ;
@@ -638,4 +639,18 @@ TEST_F(SavedGameTest, AParkSavedWhileRunningLoadsBackInANewProcess) {
     const std::vector<std::uint8_t> loaded = ReadWholeFile(root.File("loaded.bin"));
     ASSERT_EQ(loaded.size(), sizeof(ParkStateBlock));
     EXPECT_EQ(std::memcmp(loaded.data(), saved.get(), loaded.size()), 0);
+}
+
+TEST_F(SavedGameTest, LoadedNewsTextsEndWithinTheirBytesAndTheQueuesLastSlotStaysEmpty) {
+    ParkState.newsQueue[0].type = 5;
+    std::memset(ParkState.newsQueue[0].text, 'a', sizeof ParkState.newsQueue[0].text);
+    ParkState.newsQueue[NewsQueueSlots - 1].type = 5;
+    ParkState.oldNewsItems[OldNewsItemSlots - 1].type = 1;
+    std::memset(ParkState.oldNewsItems[OldNewsItemSlots - 1].text, 'b', NewsTextBytes);
+    SaveAs("news.SV4");
+    ASSERT_EQ(LoadSavedGame(), LoadFinished);
+    EXPECT_EQ(ParkState.newsQueue[0].text[NewsTextBytes - 2], 'a');
+    EXPECT_EQ(ParkState.newsQueue[0].text[NewsTextBytes - 1], 0);
+    EXPECT_EQ(ParkState.newsQueue[NewsQueueSlots - 1].type, 0);
+    EXPECT_EQ(ParkState.oldNewsItems[OldNewsItemSlots - 1].text[NewsTextBytes - 1], 0);
 }

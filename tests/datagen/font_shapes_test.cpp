@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -65,4 +66,27 @@ TEST(FontShapes, TheOutlineFallsToTheLowerRightOfTheBody) {
     EXPECT_EQ(dot.pixels, expected);
     const GlyphImage small = MakeGlyphImage(448, '.');
     EXPECT_EQ(small.pixels, std::vector<std::uint8_t>{GlyphPixelBody}) << "small print has no outline";
+}
+
+TEST(FontShapes, AccentedCapitalsStandOnTheBaselineWithTheirMarksInsideTheGlyphsTopRow) {
+    // Marks over capitals would rise above the drawing point; the letter under them gets shorter.
+    struct Case {
+        int character;
+        int base;
+    };
+    constexpr Case cases[] = {{192, 'A'}, {197, 'A'}, {201, 'E'}, {209, 'N'}, {159, 'Y'}, {214, 'O'}};
+    for (int font : {0, 224, 448, 672}) {
+        for (const Case& c : cases) {
+            const GlyphImage accented = MakeGlyphImage(font, c.character);
+            const GlyphImage letter = MakeGlyphImage(font, c.base);
+            SCOPED_TRACE(testing::Message() << "font " << font << " character " << c.character);
+            EXPECT_EQ(accented.yOffset, 0) << "the mark reaches the top row and no further";
+            EXPECT_EQ(accented.yOffset + accented.height, letter.yOffset + letter.height) << "the same baseline";
+            EXPECT_EQ(accented.width, letter.width);
+            // The lowest rows, the letter's feet, are the plain letter's.
+            const std::size_t feet = static_cast<std::size_t>(2 * letter.width);
+            EXPECT_TRUE(std::equal(letter.pixels.end() - static_cast<std::ptrdiff_t>(feet), letter.pixels.end(),
+                                   accented.pixels.end() - static_cast<std::ptrdiff_t>(feet)));
+        }
+    }
 }

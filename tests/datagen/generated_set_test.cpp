@@ -14,6 +14,7 @@
 #include "core/data_file_sizes.h"
 #include "core/data_files.h"
 #include "draw/frame_abandon.h"
+#include "draw/glyph_font.h"
 #include "core/park_state.h"
 #include "core/settings_file.h"
 #include "draw/image_codec.h"
@@ -232,6 +233,29 @@ TEST_F(GeneratedSet, EveryCharacterHasAGlyphWithItsAdvanceInEveryFont) {
     for (int font : {0, 224, 448, 672}) {
         for (int digit = '1'; digit <= '9'; ++digit) {
             EXPECT_EQ(Advance(font, digit), Advance(font, '0')) << "figures line up in columns";
+        }
+    }
+}
+
+// The text drawer skips a line on its start row alone and a glyph on its start column: every
+// inked pixel of every font must lie where it looks.
+TEST_F(GeneratedSet, EveryGlyphPixelLiesWithinTheRowsAndColumnsTheTextDrawerLooksAt) {
+    ASSERT_TRUE(StartLikeTheGame());
+    std::vector<std::uint8_t> pixels;
+    for (int font : {0, 224, 448, 672}) {
+        for (int character = 32; character <= 255; ++character) {
+            const ImageRecord& glyph = Glyph(font, character);
+            if (glyph.width <= 0 || glyph.height <= 0) continue;
+            ASSERT_TRUE(DecodeImage(glyph, pixels));
+            for (int row = 0; row < glyph.height; ++row) {
+                for (int column = 0; column < glyph.width; ++column) {
+                    if (pixels[static_cast<std::size_t>(row * glyph.width + column)] == 0) continue;
+                    const int y = glyph.yOffset + row;
+                    const int x = glyph.xOffset + column;
+                    EXPECT_TRUE(y >= 0 && y < GlyphRows && x >= 0 && x <= GlyphReachRight)
+                        << "font " << font << " character " << character << " has a pixel at " << x << "," << y;
+                }
+            }
         }
     }
 }

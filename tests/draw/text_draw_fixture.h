@@ -24,8 +24,10 @@ struct TestGlyphSize {
 };
 
 // Font 0: 5 wide; font 224: 6 wide (space 3, '.' 3, 'i' 2, 'W' 8), one row down; font 448:
-// 3 wide (space and '.' 1); font 672: 9 wide (space 4, '.' 3), 'g' 3 rows up and 23 tall. The codes 123..158 have no image,
-// except 150, which has one that must still count as width 0.
+// 3 wide (space and '.' 1); font 672: 9 wide (space 4, '.' 3), 'g' filling all the rows the drawer
+// allows for. '#' in font 224 reaches one row past them at both ends, so that only a line the
+// drawer skipped loses pixels the blitter would have shown; only the culling test draws it. The
+// codes 123..158 have no image, except 150, which has one that must still count as width 0.
 inline TestGlyphSize TestGlyph(int font, int character) {
     if (character == 150) return {4, 4, 0};
     if (character >= 123 && character <= 158) return {};
@@ -35,10 +37,11 @@ inline TestGlyphSize TestGlyph(int font, int character) {
         if (character == ' ' || character == '.') return {3, 8, 1};
         if (character == 'i') return {2, 8, 1};
         if (character == 'W') return {8, 8, 1};
+        if (character == '#') return {6, GlyphRows + 2, -1};
         return {6, 8, 1};
     case 448: return {character == ' ' || character == '.' ? 1 : 3, 5, 0};
     default:
-        if (character == 'g') return {9, 23, -3};   // reaches past the line above and below
+        if (character == 'g') return {9, GlyphRows, 0};
         return {character == ' ' ? 4 : character == '.' ? 3 : 9, 16, 0};
     }
 }

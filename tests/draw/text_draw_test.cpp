@@ -224,6 +224,43 @@ TEST_F(TextDrawStringTest, ClippingAtEveryEdgeShowsExactlyThePartInsideTheArea) 
     EXPECT_GT(compared, 0);
 }
 
+// A line is skipped on its start point alone: the fonts keep every glyph within GlyphRows rows
+// from it down. '#' reaches one row past that at both ends, so a skipped line shows by the pixel
+// the blitter would have drawn.
+TEST_F(TextDrawStringTest, LinesOutsideTheAreaAreSkippedByTheirStartRow) {
+    constexpr int Top = 20;
+    constexpr int Bottom = 40;
+    struct Case {
+        const char* what;
+        std::string text;
+        int y;
+        std::vector<std::pair<int, int>> drawn;   // where each '#' that is drawn starts
+    };
+    const Case cases[] = {
+        {"starting on the bottom edge: skipped", "#", Bottom, {}},
+        {"one row higher: drawn", "#", Bottom - 1, {{0, Bottom - 1}}},
+        {"its rows ending on the top edge: skipped", "#", Top - GlyphRows, {}},
+        {"one row lower: drawn", "#", Top - GlyphRows + 1, {{0, Top - GlyphRows + 1}}},
+        {"a new line draws again unchecked", "#\x05#", Top - GlyphRows - 10, {{0, Top - GlyphRows}}},
+        {"below the area too", "#\x05\x05#", Top, {{0, Top}, {0, Bottom}}},
+        {"a colour change checks the line again", "#\x05\x05\x93#", Top, {{0, Top}}},
+        {"a move to a point draws again", "\x11\x02\x26#", Top - GlyphRows, {{2, Top - GlyphRows + 38}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestCanvas canvas(20, 60, Background);
+        const DrawingArea area = canvas.Area(0, Top, 20, Bottom - Top, 0, Top);
+        DrawTextString(TextOf(c.text), 0, c.y, 3, &area);
+        TestCanvas whole(20, 60, Background);
+        for (auto [x, y] : c.drawn) ReferenceText("#", x, y, 224, {{0, TestTextColour(3, 0), 0}}, whole);
+        TestCanvas expected(20, 60, Background);
+        for (int y = Top; y < Bottom; ++y) {
+            for (int x = 0; x < 20; ++x) expected.at(x, y) = whole.at(x, y);
+        }
+        EXPECT_EQ(canvas.pixels, expected.pixels);
+    }
+}
+
 TEST_F(TextDrawStringTest, TextsFarOutsideTheAreaAreNotDrawnButKeepColoursStillApply) {
     TestCanvas canvas(20, 12, Background);
     const DrawingArea area = canvas.Whole();

@@ -10,12 +10,10 @@ protected:
     void SetUp() override {
         PaintFixture::SetUp();
         savedLandHeight = LandHeightRoutine;
-        savedSides = EntrancePathSidesRoutine;
         ClaimViewport(0, 0, 640, 480, 0, 2048, 2048, 16);
     }
     void TearDown() override {
         LandHeightRoutine = savedLandHeight;
-        EntrancePathSidesRoutine = savedSides;
         PaintFixture::TearDown();
     }
     static ViewPoint ScreenOf(int x, int y, int z) {
@@ -23,7 +21,6 @@ protected:
         return ViewToScreen(ViewportTable[0], view.x, view.y);
     }
     int (*savedLandHeight)(int, int) = nullptr;
-    std::uint8_t (*savedSides)(const MapElement&) = nullptr;
 };
 
 TEST_F(ScreenToMapTest, FindsTheLandPointUnderTheScreenInEveryRotation) {
@@ -143,7 +140,8 @@ TEST_F(ScreenToMapTest, PathsAndWaterFixTheHeight) {
 }
 
 TEST_F(ScreenToMapTest, AnEntranceThatJoinsPathsGivesItsPathDirection) {
-    MapElement* entrance = PlaceElement(64, 64, MakeElement(MapElementTypeEntrance, 4, 24));
+    // A side tile of the park entrance (kind 2, tile 1) joins no path.
+    MapElement* entrance = PlaceElement(64, 64, MakeElement(MapElementTypeEntrance, 4, 24, 0x0F, 0x0102));
     ASSERT_NE(entrance, nullptr);
     entrance = GetTileElements(64 * 32, 64 * 32) + 1;
     entrance->typeAndDirection |= 1;   // facing direction 1
@@ -151,7 +149,8 @@ TEST_F(ScreenToMapTest, AnEntranceThatJoinsPathsGivesItsPathDirection) {
     // Without path sides it is the land or path under the point.
     ScreenMapPoint plain = ScreenToMapWithDirection(over.x, over.y);
     EXPECT_EQ(GetElementType(*plain.element), MapElementTypeSurface);
-    EntrancePathSidesRoutine = [](const MapElement&) -> std::uint8_t { return 0x04; };   // relative side 2
+    entrance->data[0] = 0;   // a ride entrance: it joins on relative side 2
+    entrance->data[1] = 0;
     ScreenMapPoint joined = ScreenToMapWithDirection(over.x, over.y);
     EXPECT_EQ(joined.x, 64 * 32);
     EXPECT_EQ(joined.y, 64 * 32);

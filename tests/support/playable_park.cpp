@@ -47,6 +47,10 @@ void BuildPlayablePark(const PlayableParkOptions& options) {
     }
     ParkState.upgradeFlags = options.upgradeFlags;
     ParkState.scenarioNumber = options.scenarioNumber;
+    // An empty research list: its three end markers.
+    ParkState.researchList[0] = {0xFFFFFFFF, 0};
+    ParkState.researchList[1] = {0xFFFFFFFE, 0};
+    ParkState.researchList[2] = {0xFFFFFFFD, 0};
     std::strncpy(ParkState.scenarioName, options.scenarioName, sizeof ParkState.scenarioName - 1);
     ParkState.parkCash = 123'456;
     ParkState.guestsInPark = 17;

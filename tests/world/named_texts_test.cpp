@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/named_texts.h"
+#include "world/footpath_element.h"
 #include "world/world_texts.h"
 
 TEST(NamedTexts, WorldIdsHoldTheirTexts) {
@@ -16,6 +17,14 @@ TEST(NamedTexts, WorldIdsHoldTheirTexts) {
         {"TextRideExitInTheWay", TextRideExitInTheWay, "Ride Exit in the way"},
         {"TextParkEntranceInTheWay", TextParkEntranceInTheWay, "Park Entrance in the way"},
         {"TextObjectInTheWay", TextObjectInTheWay, "Object in the way"},
+        {"TextTooLow", TextTooLow, "Too low !"},
+        {"TextTooHigh", TextTooHigh, "Too high !"},
+        {"TextCantBuildUnderwater", TextCantBuildUnderwater, "Can't build this underwater!"},
+        {"TextEmpty", TextEmpty, ""},
+        {"TextLandSlopeUnsuitable", TextLandSlopeUnsuitable, "Land slope unsuitable"},
+        {"TextCantBuildOnSlopedFootpath", TextCantBuildOnSlopedFootpath, "Can't build this on sloped footpath"},
+        {"TextCantPlaceOnQueueArea", TextCantPlaceOnQueueArea, "Cannot place these on queue area"},
+        {"TextTooHighForSupports", TextTooHighForSupports, "Too high for supports!"},
     };
     ExpectNamedTexts(texts);
 }

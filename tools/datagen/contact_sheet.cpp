@@ -19,8 +19,8 @@ namespace {
 constexpr int SheetWidth = 960;
 constexpr int CellMaxSize = 256;
 constexpr int Gap = 4;
-constexpr int GlyphCellHeight = 22;   // a line of large print with its marks
-constexpr int GlyphTop = 3;
+constexpr int GlyphCellHeight = 19;   // the rows below a text's drawing point that glyphs keep to
+constexpr int GlyphTop = 0;
 
 struct Sheet {
     std::vector<std::uint8_t> pixels;
