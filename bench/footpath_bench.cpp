@@ -8,6 +8,7 @@
 #include "world/footpath_hooks.h"
 #include "world/land.h"
 #include "world/map_store.h"
+#include "world/sprite_table.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int GridSize = 100;
 void StartOwnedMap() {
     ResetParkStateBlock();
     InitMapElements();
+    ResetSprites();
     for (int tile = 0; tile < MapTileCount; ++tile) MapTilePointers[tile]->data[3] = OwnershipLandOwned;
     ParkState.parkCash = 1'000'000'000;
 }

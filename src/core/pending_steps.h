@@ -21,10 +21,8 @@ inline constexpr GameStep PendingGameSteps[] = {
     GameStepResetGuestListState,        // park: the guest list's filter and page
     GameStepResetStaffListState,        // park: the staff list's selected type back to 0
     GameStepProcessKeyboardShortcuts,   // ui: the key queue (or the tutorial's keys)
-    GameStepUpdateTilesPerTick,         // world: grass, scenery ageing, jumping fountains
     GameStepUpdateAllGuests,            // park: every guest and staff member
     GameStepUpdateAllVehicles,          // rides
-    GameStepUpdateMiscSprites,          // world: effect sprites and litter
     GameStepUpdateRides,                // rides: music sources, customers, income, breakdowns
     GameStepUpdatePark,                 // park: guest arrivals, rating
     GameStepUpdateRideRatings,          // rides: one step of the ratings calculation

@@ -26,6 +26,7 @@ enum AssetArt : std::uint8_t {
     AssetArtLandTool,      // the land tool window's pictures; param: LandToolArt (world/assets.h)
     AssetArtSizeGrip,      // the size grip of resizable windows: ridges in the remap range
     AssetArtPath,          // path surfaces of a style by image offset; param: PathArt bits (render/assets.h)
+    AssetArtEffect,        // effect sprites and litter; param: EffectArt
     AssetArtCount,
 };
 

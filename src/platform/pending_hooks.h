@@ -7,8 +7,6 @@
 
 inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotScreenLayOutMainWindows,             // ui
-    HookSlotTryCreateWaterBirds,                 // world: the effect sprites
-    HookSlotCommandCreateMoneyEffect,            // world: the floating money effect sprite
     HookSlotCommandProcessInput,                 // ui: the mouse input
     HookSlotClearanceSmallSceneryName,           // world: the scenery objects
     HookSlotClearanceLargeSceneryTakesWallOnSide,  // world: the scenery objects
@@ -25,8 +23,6 @@ inline constexpr HookSlot PendingHookSlots[] = {
     HookSlotFootpathStandUpSeatedGuests,         // park: guests seated on benches
     HookSlotSpritePainterVehicle,                // rides
     HookSlotSpritePainterPerson,                 // park
-    HookSlotSpritePainterMisc,                   // render: the effect painters
-    HookSlotSpritePainterLitter,                 // render
     HookSlotElementPainterTrack,                 // trackpaint: the track paint dispatcher
     HookSlotElementPainterSmallScenery,          // render
     HookSlotElementPainterEntrance,              // render

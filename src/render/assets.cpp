@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "render/effect_paint.h"
 #include "render/paint_session.h"
 #include "render/path_painter.h"
 #include "render/support_painter.h"
@@ -145,6 +146,28 @@ void AddPaths(std::vector<AssetRow>& rows) {
     box(PathUndersideFlatImages, PathUndersideImageCount, 1, 4, "underside of a raised path, flat and sloped");
 }
 
+void AddEffects(std::vector<AssetRow>& rows) {
+    auto add = [&](std::uint32_t first, int count, EffectArt art, const char* depicts) {
+        rows.push_back({.first = static_cast<std::int32_t>(first), .count = count, .art = AssetArtEffect, .param = art,
+                        .depicts = depicts});
+    };
+    add(CrashParticleImages, CrashParticleImageCount, EffectArtCrashParticles, "crash debris, five sets of 12 frames");
+    add(RisingParticleImages + 1, RisingParticleImageCount, EffectArtPuff, "a puff rising from a car");
+    add(BalloonImages, BalloonImageCount, EffectArtBalloon, "a balloon floating, then bursting");
+    add(ExplosionCloudImages, ExplosionCloudImageCount, EffectArtCloud, "a crash's explosion cloud");
+    add(CrashSplashImages, CrashSplashImageCount, EffectArtSplash, "a splash where a crashed car hits water");
+    // The flare's frame 28 has the for-sale sign's number: the sign keeps it.
+    constexpr int SignFrame = ForSaleSignImage - ExplosionFlareImages;
+    static_assert(SignFrame > 0 && SignFrame < ExplosionFlareImageCount);
+    add(ExplosionFlareImages, SignFrame, EffectArtFlare, "a crash's explosion flare");
+    rows.push_back({.first = ForSaleSignImage + 1, .count = ExplosionFlareImageCount - SignFrame - 1, .art = AssetArtEffect,
+                    .param = EffectArtFlare | (SignFrame + 1) << EffectArtFirstFrameShift,
+                    .depicts = "a crash's explosion flare, its last frames"});
+    add(FountainJetImages, FountainJetImageCount, EffectArtFountainJets, "jumping fountain arcs by heading");
+    add(LitterImages, LitterImageCount, EffectArtLitter, "litter: vomit, cans, rubbish, burger boxes");
+    add(WaterBirdImages, WaterBirdImageCount, EffectArtWaterBird, "a water bird's poses by direction");
+}
+
 std::vector<AssetRow> MakeRows() {
     std::vector<AssetRow> rows;
     AddLand(rows);
@@ -152,6 +175,7 @@ std::vector<AssetRow> MakeRows() {
     AddMarkers(rows);
     AddSupports(rows);
     AddPaths(rows);
+    AddEffects(rows);
     return rows;
 }
 

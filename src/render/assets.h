@@ -68,6 +68,21 @@ enum SupportArtPart : std::uint8_t {
 };
 inline constexpr int SupportArtTypeShift = 4;
 
+// AssetArtEffect: the effect sprites and litter, one row per set; bits 8 and up the frame of the
+// set that the row's first image shows.
+inline constexpr int EffectArtFirstFrameShift = 8;
+enum EffectArt : std::uint8_t {
+    EffectArtCrashParticles,            // five sets of tumbling debris in the two remap ranges
+    EffectArtPuff,
+    EffectArtBalloon,                   // in the remap range: 8 floating, 5 bursting
+    EffectArtCloud,
+    EffectArtSplash,
+    EffectArtFlare,
+    EffectArtFountainJets,              // an arc over one tile per heading, 16 frames each
+    EffectArtLitter,                    // two by litter type
+    EffectArtWaterBird,                 // 14 poses by 4 directions
+};
+
 // The remap shades of the selection images: quarter or edge q uses entries 243 + 3q .. 245 + 3q,
 // so that a colour map can show one quarter or edge alone.
 inline constexpr int SelectionShadesPerPart = 3;

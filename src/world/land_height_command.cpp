@@ -8,6 +8,7 @@
 #include "world/land_slope_tables.h"
 #include "world/invalidation.h"
 #include "world/map_store.h"
+#include "world/litter.h"
 #include "world/pending_world.h"
 #include "world/world_texts.h"
 

@@ -2,7 +2,6 @@
 #include "world/pending_world.h"
 
 void RemoveBannersOnPath(int, int, const MapElement&) {}
-void RemoveLitterOnTile(int, int, int) {}
 void InvalidateWallsOnTile(int, int, int) {}
 bool LargeSceneryBlocksLandChanges(const MapElement&) { return false; }
 bool TrackSupportsReachLand(const MapElement&, int) { return true; }

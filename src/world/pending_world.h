@@ -5,13 +5,11 @@
 
 #include "core/records/map_element.h"
 
-// --- world: banners, litter, walls, large scenery ----------------------------------------------
+// --- world: banners, walls, large scenery -----------------------------------------------------
 
 // Removes (by the remove-banner command, applied) every banner that follows `path` on the tile
 // of (worldX, worldY) before the next path element.
 void RemoveBannersOnPath(int worldX, int worldY, const MapElement& path);
-// Frees every litter record on the tile of (worldX, worldY) within 32 world z of worldZ.
-void RemoveLitterOnTile(int worldX, int worldY, int worldZ);
 // Removes the tile's wall element when worldZ reaches into its walls.
 void InvalidateWallsOnTile(int worldX, int worldY, int worldZ);
 // Whether the large scenery tile entry of `element` keeps the land under it from changing.

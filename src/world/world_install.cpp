@@ -1,15 +1,19 @@
 // The world's rows of the game step table.
 #include "world/world_install.h"
 
+#include "core/date.h"
+#include "core/game_command.h"
 #include "core/game_steps.h"
 #include "core/saved_game_checks.h"
 #include "platform/hook_slots.h"
+#include "world/effects.h"
 #include "world/footpath_commands.h"
 #include "world/footpath_connect.h"
 #include "world/land_commands.h"
 #include "world/map_animation.h"
 #include "world/map_store.h"
 #include "world/sprite_table.h"
+#include "world/tile_upkeep.h"
 
 namespace {
 
@@ -34,10 +38,14 @@ void InstallWorld() {
     InstallGameStep(GameStepRebuildTileIndex, [] { RebuildTileIndex(); });
     InstallGameStep(GameStepRebuildSpriteTileIndex, RebuildSpriteTileIndex);
     InstallGameStep(GameStepDefragmentMapStep, DefragmentMapStep);
+    InstallGameStep(GameStepUpdateTilesPerTick, UpdateTilesPerTick);
+    InstallGameStep(GameStepUpdateMiscSprites, UpdateMiscSprites);
     InstallGameStep(GameStepUpdateMapAnimations, UpdateMapAnimations);
     InstallGameStep(GameStepCompactMapElements, CompactMapElements);
     InstallGameStep(GameStepClearFreeSprites, ClearFreeSprites);
     InstallGameStep(GameStepRepositionAllSprites, RepositionAllSprites);
+    FillHook(HookSlotTryCreateWaterBirds, TryCreateWaterBirdsRoutine, &TryCreateWaterBirds);
+    FillHook(HookSlotCommandCreateMoneyEffect, GameCommandHooks.createMoneyEffect, &CreateMoneyEffect);
     RegisterLandCommands();
     InstallFootpathCommands();
     FillHook(HookSlotMapAnimationQueuePath, MapAnimationHandlers[MapAnimationKindQueuePath], &AnimateQueuePathElement);

@@ -6,9 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "asset_art.h"
 #include "asset_tables.h"
-#include "support/image_set.h"
+#include "painted_asset.h"
 
 struct GeneratedImages {
     std::vector<std::uint8_t> index;
@@ -19,12 +18,6 @@ struct GeneratedImages {
 inline GeneratedImages BuildGeneratedImages(const AssetCatalogue& catalogue, const std::set<int>& numbers) {
     ImageSet set;
     set.AddColourMaps();
-    for (int number : numbers) {
-        PaintedImage image = PaintAsset(catalogue, number);
-        set.Add(ImageSetEntry{.number = number, .width = image.width, .height = image.height,
-                              .xOffset = image.xOffset, .yOffset = image.yOffset, .flags = image.flags,
-                              .pixels = image.pixels, .covered = image.covered},
-                image.encoding == PaintedRowRuns ? ImageSetRowRuns : ImageSetPlain);
-    }
+    for (int number : numbers) AddPaintedAsset(set, catalogue, number);
     return {set.IndexBytes(), set.DataBytes()};
 }

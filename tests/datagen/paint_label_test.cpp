@@ -8,6 +8,7 @@
 
 #include "asset_art.h"
 #include "asset_tables.h"
+#include "generated_images.h"
 #include "core/park_state.h"
 #include "draw/glyph_font.h"
 #include "draw/image_store.h"

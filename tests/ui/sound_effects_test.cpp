@@ -1,5 +1,8 @@
 #include "core/data_files.h"
 #include "sound_test_support.h"
+#include "ui/sound_install.h"
+#include "world/effects.h"
+#include "world/land.h"
 
 namespace {
 
@@ -142,3 +145,33 @@ TEST_F(SoundEffectsTest, NothingPlaysWithTheSoundOffOrWithoutADevice) {
 }
 
 }  // namespace
+
+TEST_F(SoundEffectsTest, TheEffectsAreHeardWhereTheyHappen) {
+    // A piece of crash debris falling into a lake, and a balloon popping at its height.
+    struct Case {
+        const char* what;
+        void (*start)();
+        int viewZ;
+        std::uint16_t sound;
+    };
+    const Case cases[] = {
+        {"debris splashing into water", [] {
+             SetWaterLevel(*GetSurfaceElement(X, Y), 2);
+             ParkState.randomState[0] = 0;   // the next random value 0: straight up, slowly
+             CreateCrashParticle(X, Y, 40, 0);
+         }, 32, 17},
+        {"a balloon popping", [] { CreateBalloon(X, Y, 942, 3, false); }, 943, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        InstallSound();
+        OpenSound();
+        ViewMapPointAt(X, Y, c.viewZ, 160, 200, 0);
+        c.start();
+        for (int tick = 0; tick < 100 && !EffectSound(0).present; ++tick) UpdateMiscSprites();
+        ASSERT_TRUE(EffectSound(0).present);
+        EXPECT_EQ(EffectSound(0).sample, c.sound);
+        TearDown();
+    }
+}

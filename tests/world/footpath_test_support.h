@@ -21,6 +21,7 @@
 #include "world/map_selection.h"
 #include "world/map_store.h"
 #include "world/map_test_support.h"
+#include "world/sprite_table.h"
 #include "world/world_texts.h"
 
 // The rides the hook table answers for: slot -> stations' entrances and heights.
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         ResetParkStateBlock();
         InitMapElements();
+        ResetSprites();   // the commands clear litter through the sprites' tile chains
         ResetMapSelection();
         ResetMapAnimationHandlers();
         ResetFootpathHooks();

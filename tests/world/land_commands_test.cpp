@@ -13,6 +13,7 @@
 #include "world/land_slope_tables.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
+#include "world/sprite_table.h"
 #include "world/map_test_support.h"
 #include "world/world_texts.h"
 
@@ -31,6 +32,7 @@ protected:
         ParkState.landPrice = 900;
         ParkState.constructionRightsPrice = 400;
         InitMapElements();
+        ResetSprites();   // the commands clear litter through the sprites' tile chains
         ResetMapSelection();
         ResetGameCommands();
         RegisterLandCommands();

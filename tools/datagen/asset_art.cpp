@@ -182,6 +182,7 @@ constexpr AssetPainter AssetPainters[] = {
     PaintLandToolArt,      // AssetArtLandTool
     PaintSizeGrip,         // AssetArtSizeGrip
     PaintPathArt,          // AssetArtPath
+    PaintEffectArt,        // AssetArtEffect
 };
 static_assert(std::size(AssetPainters) == AssetArtCount);
 

@@ -11,6 +11,8 @@ PaintedImage PaintWaterArt(const AssetRow& row, int index, int number);
 PaintedImage PaintLandMarkerArt(const AssetRow& row, int index, int number);
 // Support pieces in the remap range.
 PaintedImage PaintSupportArt(const AssetRow& row, int index, int number);
+// The effect sprites and litter; param: EffectArt (render/assets.h).
+PaintedImage PaintEffectArt(const AssetRow& row, int index, int number);
 
 // The land tool window's size grids and style buttons.
 PaintedImage PaintLandToolArt(const AssetRow& row, int index, int number);

@@ -45,9 +45,12 @@ VL_SAME_OFFSET(screenLeft); VL_SAME_OFFSET(screenTop); VL_SAME_OFFSET(screenRigh
 VL_SAME_OFFSET(direction); VL_SAME_OFFSET(kindBytes31); VL_SAME_OFFSET(nameId);
 #undef VL_SAME_OFFSET
 
+// The views are read through references into the table of SpriteRecord, so they may alias it.
+#define VL_SPRITE_VIEW [[gnu::may_alias]]
+
 // An effect (spriteKind SpriteKindMisc, subKind its MiscSpriteType). Kinds that never meet share
 // bytes: the unions name each kind's use.
-struct MiscSpriteRecord {
+struct VL_SPRITE_VIEW MiscSpriteRecord {
     SpriteHeader header;
     std::uint16_t effectTimer;           // climb fraction, money text delay, particle life, balloon popping
     std::uint16_t effectFrame;           // high byte the image frame, low byte its fraction
@@ -94,9 +97,13 @@ static_assert(offsetof(MiscSpriteRecord, bird) == 48 && offsetof(MiscSpriteRecor
 static_assert(offsetof(MiscSpriteRecord, velocityY) == 60 && offsetof(MiscSpriteRecord, velocityZ) == 64);
 static_assert(offsetof(MiscSpriteRecord, moneyTextOffset) == 68 && offsetof(MiscSpriteRecord, wobbleCounter) == 70);
 static_assert(offsetof(MiscSpriteRecord, jumpCount) == 70 && offsetof(MiscSpriteRecord, birdState) == 72);
+static_assert(offsetof(MiscSpriteRecord, jet.jetDirection) == 46 && offsetof(MiscSpriteRecord, jet.jetFlags) == 47);
+static_assert(offsetof(MiscSpriteRecord, fraction.fractionX) == 48 && offsetof(MiscSpriteRecord, fraction.fractionY) == 50);
+static_assert(offsetof(MiscSpriteRecord, fraction.fractionZ) == 52);
+static_assert(offsetof(MiscSpriteRecord, bird.birdTargetX) == 48 && offsetof(MiscSpriteRecord, bird.birdTargetY) == 50);
 
 // Litter on a path (spriteKind SpriteKindLitter, subKind the litter type).
-struct LitterRecord {
+struct VL_SPRITE_VIEW LitterRecord {
     SpriteHeader header;
     std::uint32_t litterCreatedTick;     // the game tick it was dropped
     std::uint8_t unused40[216];
@@ -108,7 +115,7 @@ static_assert(offsetof(LitterRecord, litterCreatedTick) == 36);
 // A guest or staff member (spriteKind SpriteKindPerson).
 // TODO: lay out the person's fields (state, needs, thoughts, ride and queue links, items, colours,
 // staff data) here when the guests land; until then they are the kind's bytes.
-struct PersonRecord {
+struct VL_SPRITE_VIEW PersonRecord {
     SpriteHeader header;
     std::uint8_t personData[220];
 };
@@ -119,7 +126,7 @@ static_assert(offsetof(PersonRecord, personData) == 36);
 // A ride car (spriteKind SpriteKindVehicle).
 // TODO: lay out the car's fields (train links, track position, motion, status, colours, riders)
 // here when the trains land; until then they are the kind's bytes.
-struct VehicleRecord {
+struct VL_SPRITE_VIEW VehicleRecord {
     SpriteHeader header;
     std::uint8_t vehicleData[220];
 };
