@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <utility>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,18 +49,17 @@ protected:
         AssetCatalogue catalogue;
         std::string error;
         ASSERT_TRUE(BuildGameAssetCatalogue(catalogue, error)) << error;
-        ImageSet set;
-        set.AddColourMaps();
-        auto add = [&](int number) { AddPaintedAsset(set, catalogue, number); };
-        for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
-        for (int number = UnderwaterWaterImage; number < WaterImage + WaterImageCount; ++number) add(number);
-        for (int number = 0xDC29; number <= 0xDC7F; ++number) add(number);
-        for (int number = 0xDF70; number <= 0xDFBF; ++number) add(number);
-        for (int number = 0xE017; number <= 0xE098; ++number) add(number);
-        for (int glyph = 0; glyph < GlyphsPerFont; ++glyph) add(static_cast<int>(GlyphFirstImage) + TextFontMedium + glyph);
-        add(TextColourTableImage);
-        Index = set.IndexBytes();
-        Data = set.DataBytes();
+        std::set<int> numbers = LandAndLabelImageNumbers();
+        auto add = [&](int first, int last) {
+            for (int number = first; number <= last; ++number) numbers.insert(number);
+        };
+        add(UnderwaterWaterImage, WaterImage + WaterImageCount - 1);
+        add(0xDC29, 0xDC7F);
+        add(0xDF70, 0xDFBF);
+        add(0xE017, 0xE098);
+        GeneratedImages images = BuildGeneratedImages(catalogue, numbers);
+        Index = std::move(images.index);
+        Data = std::move(images.data);
     }
     void SetUp() override {
         ASSERT_TRUE(InstallImageTable(Index, Data));

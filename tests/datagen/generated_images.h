@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "asset_tables.h"
+#include "draw/glyph_font.h"
+#include "draw/text_draw_colours.h"
 #include "painted_asset.h"
 
 struct GeneratedImages {
@@ -20,4 +22,16 @@ inline GeneratedImages BuildGeneratedImages(const AssetCatalogue& catalogue, con
     set.AddColourMaps();
     for (int number : numbers) AddPaintedAsset(set, catalogue, number);
     return {set.IndexBytes(), set.DataBytes()};
+}
+
+// The land's tops, faces and overlays, the medium font and the text colour table: what a view
+// of bare land with labels draws.
+inline std::set<int> LandAndLabelImageNumbers() {
+    std::set<int> numbers;
+    for (int number = 32'957; number < 34'643; ++number) numbers.insert(number);
+    for (int glyph = 0; glyph < GlyphsPerFont; ++glyph) {
+        numbers.insert(static_cast<int>(GlyphFirstImage) + TextFontMedium + glyph);
+    }
+    numbers.insert(TextColourTableImage);
+    return numbers;
 }

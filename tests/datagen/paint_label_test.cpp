@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_art.h"
@@ -17,7 +18,6 @@
 #include "render/paint_session.h"
 #include "render/sprite_paint.h"
 #include "render/viewport.h"
-#include "painted_asset.h"
 #include "support/image_set.h"
 #include "world/map_selection.h"
 #include "world/map_store.h"
@@ -40,14 +40,9 @@ protected:
         AssetCatalogue catalogue;
         std::string error;
         ASSERT_TRUE(BuildGameAssetCatalogue(catalogue, error)) << error;
-        ImageSet set;
-        set.AddColourMaps();
-        auto add = [&](int number) { AddPaintedAsset(set, catalogue, number); };
-        for (int number = 32'957; number < 34'643; ++number) add(number);   // the land
-        for (int glyph = 0; glyph < GlyphsPerFont; ++glyph) add(static_cast<int>(GlyphFirstImage) + TextFontMedium + glyph);
-        add(TextColourTableImage);
-        Index = set.IndexBytes();
-        Data = set.DataBytes();
+        GeneratedImages images = BuildGeneratedImages(catalogue, LandAndLabelImageNumbers());
+        Index = std::move(images.index);
+        Data = std::move(images.data);
     }
     void SetUp() override {
         ASSERT_TRUE(InstallImageTable(Index, Data));
